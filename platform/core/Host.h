@@ -1,0 +1,106 @@
+#pragma once
+// platform::Host: what the window system asks of the program's host (the Qt host in the program, the
+// headless host in tests and tools): time, waiting when there is nothing to do, input, the windows'
+// retained drawing surfaces, and notice of what happened to windows so the host can show them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/Message.h"
+#include "platform/core/WindowGeometry.h"
+
+namespace platform {
+
+class Clock;
+class DeviceContext;
+class WindowSystem;
+
+// One raw input event as the host produced it. The engine picks the target window when a pump takes
+// the event: the capture window or the window under `screenPoint` for mouse events, the focus window
+// for keys.
+struct InputEvent {
+    UINT message = WM_NULL;  // WM_MOUSEMOVE, WM_LBUTTONDOWN, ..., WM_KEYDOWN, WM_KEYUP, WM_SYSKEY*
+    Point screenPoint;       // mouse events
+    int key = 0;             // key events: the virtual key
+    WPARAM buttons = 0;      // mouse events: MK_* state to report (0: taken from the engine's key state)
+    int wheelDelta = 0;      // WM_MOUSEWHEEL
+    std::int64_t time = 0;   // host clock (ms) when the event happened
+};
+
+// What happened to a window, for the host's view of it.
+enum class WindowEvent {
+    Created,
+    Destroyed,  // the surface may be released
+    Shown,
+    Hidden,
+    Moved,      // rectangle changed
+    Retitled,
+    Enabled,
+    Disabled,
+    Activated,
+    Painted,    // a paint ended (EndPaint) or the surface was drawn on outside paint (ReleaseDC)
+};
+
+// One invocation of a window procedure by the engine, for traces.
+struct DispatchRecord {
+    enum class Kind : char {
+        Dispatched = 'D',  // taken from the queue by a pump (posted, input, paint, timer)
+        Sent = 'S',        // SendMessage or a message the engine sends itself (focus, create, size, ...)
+        OtherProcess = 'X',  // delivered from another process inside a retrieval call
+    };
+    Kind kind = Kind::Dispatched;
+    int depth = 0;  // window procedure calls already on the stack (0: straight from the outermost pump)
+    HWND hwnd = nullptr;
+    UINT message = WM_NULL;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    std::int64_t time = 0;  // host clock (ms)
+};
+
+// A scripted or real answer to a file dialog.
+struct FileDialogAnswer {
+    bool accepted = false;  // false: the person cancelled
+    std::string path;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The clock of timers, Sleep and message times.
+    virtual Clock& HostClock() = 0;
+
+    // Called at the start of every retrieval: hand the input that is due now to
+    // WindowSystem::QueueInput (and deliver other processes' messages with DeliverFromOtherProcess).
+    virtual void FetchInput(WindowSystem& system) { (void)system; }
+
+    // A non-blocking retrieval (PeekMessage, a nested wait's poll) found nothing. The headless host
+    // advances its clock by a fixed poll cost; the Qt host may wait briefly for events.
+    // `nextDueMs`: when the earliest timer is due, if any.
+    virtual void IdlePoll(std::optional<std::int64_t> nextDueMs) = 0;
+
+    // A blocking retrieval (the main loop, a modal loop) found nothing: wait until `nextDueMs` or until
+    // new input arrives. The headless host jumps its clock; it reports a wait that nothing can end.
+    virtual void WaitForWork(std::optional<std::int64_t> nextDueMs) = 0;
+
+    // Sleep: let `ms` pass without dispatching anything.
+    virtual void Sleep(std::int64_t ms) = 0;
+
+    // The window's retained drawing surface (drawing outside paint and inside BeginPaint/EndPaint), or
+    // nullptr when the host has none.
+    virtual DeviceContext* WindowSurface(HWND hwnd) { (void)hwnd; return nullptr; }
+
+    // Notice of a change to a window (after the change).
+    virtual void OnWindowEvent(HWND hwnd, WindowEvent event) { (void)hwnd; (void)event; }
+
+    // Called before every window procedure call the engine makes.
+    virtual void OnDispatch(const DispatchRecord& record) { (void)record; }
+
+    // Scripted answers for the dialog layer: a message box or file dialog takes the next one, if any,
+    // instead of waiting for the person. The program's host has none.
+    virtual std::optional<int> TakeMessageBoxAnswer() { return std::nullopt; }
+    virtual std::optional<FileDialogAnswer> TakeFileDialogAnswer() { return std::nullopt; }
+};
+
+}  // namespace platform
