@@ -1,6 +1,7 @@
 #include "platform/core/RichTextReader.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/Codepage.h"
 
@@ -32,6 +33,8 @@ int HexValue(char c) {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// A character shown as it stands: printable, and no brace or backslash of the markup.
+bool IsPlainText(char c) { return c >= 0x20 && c < 0x7F && c != '{' && c != '}' && c != '\\'; }
 
 // The length of the well-formed UTF-8 character at the start of bytes, or 0 when there is none.
 std::size_t Utf8CharLength(std::string_view bytes) {
@@ -88,6 +91,11 @@ public:
                 ReadControl();
             } else if (static_cast<unsigned char>(c) >= 0x80) {
                 ReadHighBytes();
+            } else if (IsPlainText(c) && !Group().colourTable) {
+                // A stretch of plain letters goes in at once, in the style in force.
+                const std::size_t start = m_at;
+                while (m_at < m_input.size() && IsPlainText(m_input[m_at])) ++m_at;
+                AddText(m_input.substr(start, m_at - start));
             } else {
                 ++m_at;
                 ReadPlainCharacter(c);
@@ -120,7 +128,7 @@ private:
         if (c == '\t') {
             AddText("\t");
         } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
-            AddText(std::string(1, c));
+            AddText(std::string_view(&c, 1));
         }
     }
 
@@ -143,7 +151,7 @@ private:
             case '\\':
             case '{':
             case '}':
-                if (!Group().colourTable) AddText(std::string(1, c));
+                if (!Group().colourTable) AddText(std::string_view(&c, 1));
                 break;
             case '\'':
                 ReadHexByte();
@@ -173,11 +181,10 @@ private:
     }
 
     void ReadControlWord() {
-        std::string word;
-        while (m_at < m_input.size() && IsLetter(m_input[m_at])) {
-            if (word.size() <= kMaxWordLetters) word += m_input[m_at];
-            ++m_at;
-        }
+        // The letters lie together in the input: the word is read where it stands.
+        const std::size_t start = m_at;
+        while (m_at < m_input.size() && IsLetter(m_input[m_at])) ++m_at;
+        const std::string_view word = m_input.substr(start, m_at - start);
         bool hasParameter = false;
         bool negative = false;
         long long parameter = 0;
@@ -199,7 +206,7 @@ private:
         ApplyControlWord(word, hasParameter, value);
     }
 
-    void ApplyControlWord(const std::string& word, bool hasParameter, int value) {
+    void ApplyControlWord(std::string_view word, bool hasParameter, int value) {
         GroupState& group = Group();
         if (word == "fonttbl" || word == "stylesheet" || word == "info") {
             group.hidden = true;
@@ -246,7 +253,7 @@ private:
         return colour == NoColour() ? 0 : colour;
     }
 
-    void AddText(const std::string& text) {
+    void AddText(std::string_view text) {
         const GroupState& group = Group();
         if (group.hidden || text.empty()) return;
         RichTextRun style{{}, group.bold, ColourOf(group.colourIndex), group.halfPoints};

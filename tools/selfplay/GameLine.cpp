@@ -6,6 +6,8 @@
 #include "model/GameTypeLookups.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace {
 
@@ -23,15 +25,31 @@ int RankPosition(int rank) {
 // Sort key: suit first, then rank, each in the line's order.
 int LineOrder(int card) { return GetCardSuit(card, true) * 8 + RankPosition(GetCardRank(card)); }
 
-std::string CardList(const int* cards, int count) {
-    std::vector<int> sorted(cards, cards + count);
-    std::sort(sorted.begin(), sorted.end(), [](int a, int b) { return LineOrder(a) < LineOrder(b); });
-    std::string text;
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (i) text += ',';
-        text += RecordCardText(sorted[i]);
+void AppendCard(std::string& line, int card) {
+    if (!IsCardCode(card)) {
+        line += '-';
+        return;
     }
-    return text;
+    line += kSuitLetters[GetCardSuit(card, true)];
+    line += kRankLetters[RankPosition(GetCardRank(card))];
+}
+
+template <typename Number>
+void AppendNumber(std::string& line, Number value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line.append(digits, end);
+}
+
+// The cards in the line's order, separated by commas.
+void AppendCardList(std::string& line, const int* cards, int count) {
+    std::array<int, 10> sorted{};
+    const auto last = std::copy(cards, cards + std::min(count, 10), sorted.begin());
+    std::sort(sorted.begin(), last, [](int a, int b) { return LineOrder(a) < LineOrder(b); });
+    for (auto it = sorted.begin(); it != last; ++it) {
+        if (it != sorted.begin()) line += ',';
+        AppendCard(line, *it);
+    }
 }
 
 const char* GameName(int type) {
@@ -42,11 +60,8 @@ const char* GameName(int type) {
 }  // namespace
 
 std::string RecordCardText(int card) {
-    if (!IsCardCode(card)) return "-";
-    const int suit = GetCardSuit(card, true), rank = GetCardRank(card);
     std::string text;
-    text += kSuitLetters[suit];
-    text += kRankLetters[RankPosition(rank)];
+    AppendCard(text, card);
     return text;
 }
 
@@ -65,17 +80,27 @@ int RecordGameType(const std::string& name) {
 }
 
 std::string FormatGameLine(const CGameRecord& record, unsigned long long seed) {
-    std::string line = "KGL1 seed=" + std::to_string(seed) + " fh=" + std::to_string(record.leader) + " deal=";
-    for (int seat = 0; seat < 3; ++seat) line += CardList(record.hands[seat], 10) + "|";
-    line += CardList(record.dealtSkat, 2);
+    std::string line;
+    line.reserve(256);
+    line += "KGL1 seed=";
+    AppendNumber(line, seed);
+    line += " fh=";
+    AppendNumber(line, record.leader);
+    line += " deal=";
+    for (int seat = 0; seat < 3; ++seat) {
+        AppendCardList(line, record.hands[seat], 10);
+        line += '|';
+    }
+    AppendCardList(line, record.dealtSkat, 2);
     // The auction.
     line += " bids=";
     if (record.calls.empty()) line += '-';
     for (std::size_t i = 0; i < record.calls.size(); ++i) {
         const CGameRecord::Call& call = record.calls[i];
         if (i) line += ',';
-        line += std::to_string(call.seat) + call.kind;
-        if (call.kind != 'p') line += std::to_string(call.value);
+        AppendNumber(line, call.seat);
+        line += call.kind;
+        if (call.kind != 'p') AppendNumber(line, call.value);
     }
     // The declaration.
     line += " decl=";
@@ -83,10 +108,15 @@ std::string FormatGameLine(const CGameRecord& record, unsigned long long seed) {
         line += "-:passed";
     } else if (record.gameType == GAME_RAMSCH) {
         line += "-:ramsch";
-        if (record.passOns > 0) line += ",push" + std::to_string(record.passOns);
+        if (record.passOns > 0) {
+            line += ",push";
+            AppendNumber(line, record.passOns);
+        }
     } else {
-        line += (record.soloist >= 0 && record.soloist <= 2 ? std::to_string(record.soloist) : std::string("-")) + ":" +
-                GameName(record.gameType);
+        if (record.soloist >= 0 && record.soloist <= 2) AppendNumber(line, record.soloist);
+        else line += '-';
+        line += ':';
+        line += GameName(record.gameType);
         if (record.hand) line += ",hand";
         if (record.ouvert) line += ",ouvert";
         if (record.schneider) line += ",schneider";
@@ -94,32 +124,42 @@ std::string FormatGameLine(const CGameRecord& record, unsigned long long seed) {
         if (record.kontraState == 2) line += ",kontra";
         if (record.kontraState == 4) line += ",rekontra";
     }
-    if (record.faceUp >= 0 && record.faceUp <= 2) line += ",faceup" + std::to_string(record.faceUp);
-    if (record.gaveUp >= 0 && record.gaveUp <= 2) line += ",gaveup" + std::to_string(record.gaveUp);
+    if (record.faceUp >= 0 && record.faceUp <= 2) {
+        line += ",faceup";
+        AppendNumber(line, record.faceUp);
+    }
+    if (record.gaveUp >= 0 && record.gaveUp <= 2) {
+        line += ",gaveup";
+        AppendNumber(line, record.gaveUp);
+    }
     // The skat at the first card and the cards.
     line += " skat=";
-    if (IsCardCode(record.skat[0]) || IsCardCode(record.skat[1]))
-        line += RecordCardText(record.skat[0]) + "," + RecordCardText(record.skat[1]);
-    else
+    if (IsCardCode(record.skat[0]) || IsCardCode(record.skat[1])) {
+        AppendCard(line, record.skat[0]);
+        line += ',';
+        AppendCard(line, record.skat[1]);
+    } else {
         line += '-';
+    }
     line += " play=";
     if (record.cards.empty()) line += '-';
     for (std::size_t i = 0; i < record.cards.size(); ++i) {
         if (i) line += ',';
-        line += std::to_string(record.cards[i].seat) + RecordCardText(record.cards[i].card);
+        AppendNumber(line, record.cards[i].seat);
+        AppendCard(line, record.cards[i].card);
     }
     // The result.
     line += " result=";
     line += record.outcome > 0 ? "won" : record.outcome < 0 ? "lost" : "passed";
     line += ',';
-    line += std::to_string(record.points[0]);
+    AppendNumber(line, record.points[0]);
     if (record.gameType == GAME_RAMSCH) {
         for (int seat = 1; seat < 3; ++seat) {
             line += '/';
-            line += std::to_string(record.points[seat]);
+            AppendNumber(line, record.points[seat]);
         }
     }
     line += ',';
-    line += std::to_string(record.score);
+    AppendNumber(line, record.score);
     return line;
 }
