@@ -88,10 +88,9 @@ GameFileDecoded DecodeGameFile(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> EncodeGameFile(const GameFileRecord& record) {
     platform::ByteWriter writer;
-    for (std::int32_t card : record.Dealt) writer.WriteInt32(card);
-    if (record.Course)
-        for (std::int32_t word : *record.Course) writer.WriteInt32(word);
+    writer.WriteInt32s(record.Dealt);
+    if (record.Course) writer.WriteInt32s(*record.Course);
     const std::string text = platform::Utf8ToCp1252(record.Annotation);
     writer.WriteBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    return writer.Bytes();
+    return std::move(writer).TakeBytes();
 }

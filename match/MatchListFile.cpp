@@ -123,7 +123,7 @@ std::vector<std::uint8_t> EncodeListFile(const ListHeader& header, std::span<con
 
 std::vector<std::uint8_t> EncodeListSettings(const ListSettings& settings) {
     platform::ByteWriter writer;
-    for (std::int32_t word : settings.Words) writer.WriteInt32(word);
+    writer.WriteInt32s(settings.Words);
     for (std::size_t i = 0; i < kListSettingsStrings; ++i) {
         // No longer than the reader keeps, so what is written reads back the same.
         const std::string bytes =

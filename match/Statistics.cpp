@@ -53,6 +53,6 @@ CStatisticsBlock DecodeStatistics(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> EncodeStatistics(const CStatisticsBlock& block) {
     platform::ByteWriter writer;
-    for (std::int32_t word : block.Words) writer.WriteInt32(word);
-    return writer.Bytes();
+    writer.WriteInt32s(block.Words);
+    return std::move(writer).TakeBytes();
 }

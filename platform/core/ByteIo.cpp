@@ -53,6 +53,18 @@ void ByteWriter::WriteUInt32(std::uint32_t value) {
 
 void ByteWriter::WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
 
+void ByteWriter::WriteInt32s(std::span<const std::int32_t> values) {
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + values.size() * 4);
+    for (const std::int32_t value : values) {
+        const auto word = static_cast<std::uint32_t>(value);
+        bytes_[at++] = static_cast<std::uint8_t>(word);
+        bytes_[at++] = static_cast<std::uint8_t>(word >> 8);
+        bytes_[at++] = static_cast<std::uint8_t>(word >> 16);
+        bytes_[at++] = static_cast<std::uint8_t>(word >> 24);
+    }
+}
+
 void ByteWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
     bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
 }

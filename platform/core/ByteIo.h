@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,12 +44,15 @@ class ByteWriter {
 public:
     void WriteInt32(std::int32_t value);
     void WriteUInt32(std::uint32_t value);
+    // Many words at once, each as WriteInt32 writes it.
+    void WriteInt32s(std::span<const std::int32_t> values);
     void WriteBytes(std::span<const std::uint8_t> bytes);
     // A text field of a fixed length: the UTF-8 text converted to cp1252, cut to length - 1 bytes
     // so that a NUL always ends it, padded with NULs to the length.
     void WriteFixedString(std::string_view utf8, std::size_t length);
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::vector<std::uint8_t> TakeBytes() && { return std::move(bytes_); }
     std::size_t Size() const { return bytes_.size(); }
 
 private:

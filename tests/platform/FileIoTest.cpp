@@ -183,4 +183,16 @@ TEST(ByteWriterTest, WritesWhatTheReaderReads) {
     EXPECT_EQ(reader.Remaining(), 2u);
 }
 
+TEST(ByteWriterTest, ManyWordsAtOnceFollowWhatIsThereAsSingleWordsWould) {
+    const std::int32_t words[] = {INT_MIN, -1, 0, 0x01020304, INT_MAX};
+    platform::ByteWriter single;
+    platform::ByteWriter many;
+    single.WriteBytes(Bytes{7});
+    many.WriteBytes(Bytes{7});
+    for (std::int32_t word : words) single.WriteInt32(word);
+    many.WriteInt32s(words);
+    EXPECT_EQ(many.Bytes(), single.Bytes());
+    EXPECT_EQ(std::move(many).TakeBytes().size(), 1u + 5u * 4u);
+}
+
 }  // namespace
