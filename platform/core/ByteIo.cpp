@@ -1,5 +1,8 @@
 #include "platform/core/ByteIo.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/core/Codepage.h"
 
 #include <algorithm>
@@ -56,12 +59,17 @@ void ByteWriter::WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::u
 void ByteWriter::WriteInt32s(std::span<const std::int32_t> values) {
     std::size_t at = bytes_.size();
     bytes_.resize(at + values.size() * 4);
-    for (const std::int32_t value : values) {
-        const auto word = static_cast<std::uint32_t>(value);
-        bytes_[at++] = static_cast<std::uint8_t>(word);
-        bytes_[at++] = static_cast<std::uint8_t>(word >> 8);
-        bytes_[at++] = static_cast<std::uint8_t>(word >> 16);
-        bytes_[at++] = static_cast<std::uint8_t>(word >> 24);
+    // Our files are little-endian, as this machine is: the words go in as they lie in memory.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!values.empty()) std::memcpy(bytes_.data() + at, values.data(), values.size() * 4);
+    } else {
+        for (const std::int32_t value : values) {
+            const auto word = static_cast<std::uint32_t>(value);
+            bytes_[at++] = static_cast<std::uint8_t>(word);
+            bytes_[at++] = static_cast<std::uint8_t>(word >> 8);
+            bytes_[at++] = static_cast<std::uint8_t>(word >> 16);
+            bytes_[at++] = static_cast<std::uint8_t>(word >> 24);
+        }
     }
 }
 
