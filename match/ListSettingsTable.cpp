@@ -7,6 +7,8 @@
 #include "platform/core/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 constexpr int kVariants = 40330, kConfiguration = 40331, kRamsch = 40332, kOptions = 40333, kDelay = 40334,
@@ -169,14 +171,18 @@ std::vector<ListSettingField> RiskFields() {
 
 }  // namespace
 
-std::vector<ListSettingField> ListSettingFields() {
-    std::vector<ListSettingField> f;
-    for (auto group : {VariantAndRamschFields, OptionAndDelayFields, RiskFields, SettingsAudioWindowAndImageFields,
-                       GameAndRoundFields, ViewAndPrintFields}) {
-        const std::vector<ListSettingField> fields = group();
-        f.insert(f.end(), fields.begin(), fields.end());
-    }
-    return f;
+const std::vector<ListSettingField>& ListSettingFields() {
+    // The fields point at the settings themselves, which stay where they are: one table serves.
+    static const std::vector<ListSettingField> fields = [] {
+        std::vector<ListSettingField> f;
+        for (auto group : {VariantAndRamschFields, OptionAndDelayFields, RiskFields, SettingsAudioWindowAndImageFields,
+                           GameAndRoundFields, ViewAndPrintFields}) {
+            const std::vector<ListSettingField> part = group();
+            f.insert(f.end(), part.begin(), part.end());
+        }
+        return f;
+    }();
+    return fields;
 }
 
 int TrailerValue(const ListSettings& settings, const ListSettingField& field) {
@@ -206,20 +212,37 @@ std::uint32_t StoredBits(const ListSettingField& field) {
     }
     return static_cast<std::uint32_t>(value);
 }
+
+// How a field's value goes into the trailer beyond its packing, by its place in the table.
+enum class Stored : std::uint8_t { AsPacked, AsFlag, AsSupportInEffect };
+
+const std::vector<Stored>& StoredKinds() {
+    static const std::vector<Stored> kinds = [] {
+        std::vector<Stored> k;
+        for (const ListSettingField& field : ListSettingFields()) {
+            const std::string_view key = field.Key;
+            // Bypass, Face and Zoomed are written as 0 or 1; Support as it acts now.
+            if (key == "Bypass" || key == "Face" || key == "Zoomed") k.push_back(Stored::AsFlag);
+            else if (std::string_view(field.Section) == "Options" && key == "Support") k.push_back(Stored::AsSupportInEffect);
+            else k.push_back(Stored::AsPacked);
+        }
+        return k;
+    }();
+    return kinds;
+}
 }  // namespace
 
 ListSettings MakeListSettings(const std::string& version) {
     ListSettings settings;
     std::vector<std::uint32_t> words(kListSettingsWords, 0);
-    for (const ListSettingField& field : ListSettingFields()) {
+    const std::vector<ListSettingField>& fields = ListSettingFields();
+    const std::vector<Stored>& kinds = StoredKinds();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const ListSettingField& field = fields[i];
         if (field.Offset == 4) continue;
         std::uint32_t bits = StoredBits(field);
-        // Bypass, Face and Zoomed are written as 0 or 1; Support as it acts now.
-        if (std::string_view(field.Key) == "Bypass" || std::string_view(field.Key) == "Face" ||
-            std::string_view(field.Key) == "Zoomed")
-            bits = *field.Value != 0 ? 1u : 0u;
-        if (std::string_view(field.Section) == "Options" && std::string_view(field.Key) == "Support")
-            bits = static_cast<std::uint32_t>(g_Settings.Options.EffectiveSupport());
+        if (kinds[i] == Stored::AsFlag) bits = *field.Value != 0 ? 1u : 0u;
+        if (kinds[i] == Stored::AsSupportInEffect) bits = static_cast<std::uint32_t>(g_Settings.Options.EffectiveSupport());
         words[field.Offset / 4] |= bits;
     }
     for (std::size_t i = 0; i < kListSettingsWords; ++i) settings.Words[i] = static_cast<std::int32_t>(words[i]);

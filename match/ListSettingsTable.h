@@ -20,7 +20,7 @@ struct ListSettingField {
 };
 
 // The number fields in trailer order (the rule set, in the version word, comes first).
-std::vector<ListSettingField> ListSettingFields();
+const std::vector<ListSettingField>& ListSettingFields();
 
 // The value of a field as the trailer holds it.
 int TrailerValue(const ListSettings& settings, const ListSettingField& field);
