@@ -34,15 +34,16 @@ int WB_ShowBalloon(HWND window, int id, int x, int y, int tail, std::string_view
     tavlo::Balloon& balloon = shown[id];
     balloon.position = {x, y};
     balloon.tail = tail;
-    balloon.text = std::string(text);
-    // Laid out for real when it is drawn; the estimate stands for a window without a surface.
-    balloon.bounds = tavlo::EstimateBalloon(id, balloon.position, tail, text).bounds;
+    balloon.text.assign(text);
+    // Measured on the window's surface, where it will be drawn; the estimate stands for a window
+    // without one. Only the bounds are kept: the lines are laid out again when it is drawn.
     if (platform::DeviceContext* dc = GetDC(window)) {
-        dc->SaveDC();
-        dc->SelectFont(tavlo::BalloonFont());
-        balloon.bounds = tavlo::LayOutBalloon(*dc, id, balloon.position, tail, text).bounds;
-        dc->RestoreDC(-1);
+        const platform::LogFont font = dc->SelectFont(tavlo::BalloonFont());
+        balloon.bounds = tavlo::BalloonBounds(*dc, balloon.position, tail, text);
+        dc->SelectFont(font);
         ReleaseDC(window, dc);
+    } else {
+        balloon.bounds = tavlo::EstimateBalloonBounds(balloon.position, tail, text);
     }
     table->Redraw(balloon.bounds);
     return 1;

@@ -4,6 +4,7 @@
 // side), balloon 6 down-right (seat 1). Other ids are not balloons of the table and are refused.
 // The length argument the program passes (20) is the tail's length in pixels.
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,11 +21,11 @@ constexpr int kBalloonPaddingY = 6;
 constexpr int kBalloonMaxTail = 200;
 
 bool IsBalloonId(int id);
-platform::LogFont BalloonFont();
+const platform::LogFont& BalloonFont();
 
 struct BalloonLayout {
     platform::Rect body;
-    std::vector<platform::Point> tail;  // a triangle hanging from the body's bottom edge
+    std::array<platform::Point, 3> tail;  // a triangle hanging from the body's bottom edge
     std::vector<std::string> lines;
     std::vector<platform::Point> linePositions;  // top-left of each line
     platform::Rect bounds;                       // body and tail
@@ -34,8 +35,12 @@ struct BalloonLayout {
 // than the balloon breaks between characters, "\n" starts a new line.
 BalloonLayout LayOutBalloon(const platform::DeviceContext& dc, int id, platform::Point position, int tail,
                             std::string_view text);
+// The bounds LayOutBalloon gives (body and tail; the same for either id), without keeping the
+// lines: all a balloon needs until it is drawn.
+platform::Rect BalloonBounds(const platform::DeviceContext& dc, platform::Point position, int tail,
+                             std::string_view text);
 // The same with an estimate of the balloon font's metrics, for a window without a drawing surface.
-BalloonLayout EstimateBalloon(int id, platform::Point position, int tail, std::string_view text);
+platform::Rect EstimateBalloonBounds(platform::Point position, int tail, std::string_view text);
 
 // Draws the balloon into the context (selects the balloon font itself) and returns its layout.
 BalloonLayout DrawBalloon(platform::DeviceContext& dc, int id, platform::Point position, int tail,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TavloFixture.h"
+#include "tavlo/Balloons.h"
 
 namespace tavlo_test {
 namespace {
@@ -146,6 +147,40 @@ TEST_F(BalloonSymbolTest, RemovingABalloonHandsItsAreaToThePaint) {
     EXPECT_EQ(update.top, 100);
     EXPECT_EQ(update.right, 241);
     EXPECT_GT(update.bottom, 100 + 2 * 6 + 14 + 20 - 1);  // body of one line and the tail
+}
+
+// A shown balloon keeps only its bounds, worked out without laying the lines out; they must be
+// those of the full layout, in the balloon's font and in any other, and those of the estimate for
+// a window without a surface (the recording surface measures by the estimate's rule).
+TEST(BalloonBoundsTest, TheBoundsAloneAreThoseOfTheLayout) {
+    const std::string texts[] = {"",
+                                 "18",
+                                 "reize 18",
+                                 "Hast du mehr? Ich habe einen ganz besonders langen Satz zu sagen",
+                                 std::string(40, 'W') + "\nok",
+                                 "a\n\nb",
+                                 "\n",
+                                 "  weit   gesperrte   Worte  ",
+                                 "\xc3\x9c" + std::string(30, 'b') + "\xc3\xa4\xc3\xa4 \xe2\x82\xac"};
+    const platform::LogFont fonts[] = {tavlo::BalloonFont(), {"Arial", 20, 9, 700}};
+    for (const platform::LogFont& font : fonts) {
+        platform::RecordingDC dc(platform::Size{800, 600});
+        dc.SelectFont(font);
+        for (const std::string& text : texts) {
+            for (const int tail : {-5, 0, 20, 500}) {
+                for (const int id : {5, 6}) {
+                    const platform::Point at{30, 40};
+                    const platform::Rect laidOut = tavlo::LayOutBalloon(dc, id, at, tail, text).bounds;
+                    EXPECT_EQ(tavlo::BalloonBounds(dc, at, tail, text), laidOut)
+                        << font.height << " '" << text << "' " << tail << " " << id;
+                    if (font.height == tavlo::BalloonFont().height) {
+                        EXPECT_EQ(tavlo::EstimateBalloonBounds(at, tail, text), laidOut)
+                            << "'" << text << "' " << tail << " " << id;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
