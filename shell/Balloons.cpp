@@ -20,7 +20,7 @@
 #include "shell/TableTexts.h"
 #include "tavlo/Tavlo.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -35,25 +35,45 @@ void WaitWhileBalloonUp() {
     g_Frame.ModalPumpActive = 0;
 }
 
+// A seat's words in its balloon: the word, and a value right-aligned in three places; value 1
+// stands for the 18 a pass was said to.
+std::string BalloonWords(int stringId, int value) {
+    std::string text = platform::LoadString(stringId);
+    if (value > 0) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value == 1 ? 18 : value).ptr;
+        const auto length = static_cast<std::size_t>(end - digits);
+        if (length < 3) text.append(3 - length, ' ');
+        text.append(digits, length);
+    }
+    return text;
+}
+
 }  // namespace
 
 void CFrameTable::MoveBalloonText(int seat, int stringId, int value, platform::DeviceContext* printer,
                                  const platform::Rect* update) {
     if (seat < 0 || seat > 2) return;
-    // Step 1: value 1 stands for the 18 a pass was said to.
-    std::string text = platform::LoadString(stringId);
-    if (value > 0) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%3d", value == 1 ? 18 : value);
-        text += number;
-    }
-    TableDC dc(printer, g_Frame.hTableWnd);
+    // Step 1: the words, made only where something measures, draws or shows them (a repaint of a
+    // surface that keeps nothing does none of that).
+    std::string text;
+    bool worded = false;
+    const auto words = [&]() -> const std::string& {
+        if (!worded) {
+            text = BalloonWords(stringId, value);
+            worded = true;
+        }
+        return text;
+    };
+    // The table's context serves only to measure and draw: a surface that keeps nothing needs it
+    // just to measure for the area a paint leaves out.
+    TableDC dc(printer, printer || update || SurfaceKeepsPixels(g_Frame.hTableWnd) ? g_Frame.hTableWnd : nullptr);
     // The text's size places only what is drawn, and what a paint leaves out: on a surface that
     // keeps nothing, outside a paint, it is not measured.
     platform::Size size{};
     if (dc && g_pApp && (dc.KeepsPixels() || update)) {
         dc.SelectAppFont(5);
-        size = dc->GetTextExtent(text);
+        size = dc->GetTextExtent(words());
     }
     // Step 2: the seat has bid, unless the game is Ramsch, the value is below 18 or it passed at 18.
     g_Game.HasBid[seat] =
@@ -98,10 +118,10 @@ void CFrameTable::MoveBalloonText(int seat, int stringId, int value, platform::D
             const platform::Color back = dc->SetBkColor(TableColour());
             const platform::BkMode mode = dc->SetBkMode(platform::BkMode::Opaque);
             dc->SetTextColor({});
-            dc->TextOut(r.left, r.top, text);
+            dc->TextOut(r.left, r.top, words());
             dc->SetBkMode(platform::BkMode::Transparent);
             dc->SetTextColor(kSilver);
-            dc->TextOut(r.left - 1, r.top - 1, text);
+            dc->TextOut(r.left - 1, r.top - 1, words());
             dc->SetBkMode(mode);
             dc->SetBkColor(back);
         }
@@ -126,9 +146,9 @@ void CFrameTable::MoveBalloonText(int seat, int stringId, int value, platform::D
             // window inside its own paint, and the paints would never end. A seat without a
             // word of its own leaves a shown balloon (a message balloon) as it is.
             if (stringId != 0 && dc.KeepsPixels() && WB_IsBalloonShown(g_Frame.hTableWnd, balloon))
-                WB_DrawBalloon(g_Frame.hTableWnd, balloon, balloonX, balloonY, 20, text, &*dc);
+                WB_DrawBalloon(g_Frame.hTableWnd, balloon, balloonX, balloonY, 20, words(), &*dc);
         } else {
-            WB_ShowBalloon(g_Frame.hTableWnd, balloon, balloonX, balloonY, 20, text);
+            WB_ShowBalloon(g_Frame.hTableWnd, balloon, balloonX, balloonY, 20, words());
             frame_.FrameAudio().SoundEffect(stringId == IDS_BALLOON_PASS ? SOUND_BALLOON_PASS : SOUND_BALLOON_BID, false);
         }
     }
