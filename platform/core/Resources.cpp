@@ -2,6 +2,7 @@
 
 #include "platform/core/MessageBox.h"
 
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -11,7 +12,8 @@ namespace {
 const ResourceSet* g_resources = nullptr;
 // Every string of the current edition by id, built when the edition is set: texts are asked for on
 // every card played, and a search through each chapter in turn cost more than the rest of the step.
-std::unordered_map<int, const StringEntry*> g_stringIndex;
+// Each keeps its length, so that a text asked for is copied without being measured again.
+std::unordered_map<int, std::string_view> g_stringIndex;
 
 void IndexStrings(const ResourceSet* resources) {
     g_stringIndex.clear();
@@ -21,12 +23,8 @@ void IndexStrings(const ResourceSet* resources) {
     g_stringIndex.reserve(count);
     // An id in two chapters is the earlier chapter's.
     for (StringTable chapter : resources->strings)
-        for (const StringEntry& entry : chapter) g_stringIndex.emplace(entry.id, &entry);
-}
-
-const StringEntry* FindString(int id) {
-    const auto it = g_stringIndex.find(id);
-    return it == g_stringIndex.end() ? nullptr : it->second;
+        for (const StringEntry& entry : chapter)
+            g_stringIndex.emplace(entry.id, entry.text ? std::string_view(entry.text) : std::string_view());
 }
 
 }  // namespace
@@ -41,11 +39,11 @@ void SetResources(const ResourceSet* resources) {
 const ResourceSet* CurrentResources() { return g_resources; }
 
 std::string LoadString(int id) {
-    const StringEntry* entry = FindString(id);
-    return entry && entry->text ? entry->text : std::string();
+    const auto it = g_stringIndex.find(id);
+    return it == g_stringIndex.end() ? std::string() : std::string(it->second);
 }
 
-bool HasString(int id) { return FindString(id) != nullptr; }
+bool HasString(int id) { return g_stringIndex.contains(id); }
 
 const MenuTemplate* FindMenu(int id) {
     return g_resources && g_resources->findMenu ? g_resources->findMenu(id) : nullptr;
