@@ -96,6 +96,13 @@ public:
     void CopyCourse(std::int32_t* image, int offset);
 
 private:
+    // MovePosText and RemoveText for a caller that knows already whether anything drawn on the
+    // table shows (`shows`: a printer, or a table surface that keeps pixels); where nothing shows
+    // they only trace.
+    void MovePosText(int seat, int stringId, platform::DeviceContext* printer, const platform::Rect* update,
+                     bool shows);
+    void RemoveText(int place, int stringId, bool shows);
+
     CMainFrame& frame_;
     // The game object this part's steps change, handed over by the frame that owns it.
     CSkat& game_;

@@ -67,7 +67,8 @@ void CFrameTable::MoveBalloonText(int seat, int stringId, int value, platform::D
     };
     // The table's context serves only to measure and draw: a surface that keeps nothing needs it
     // just to measure for the area a paint leaves out.
-    TableDC dc(printer, printer || update || SurfaceKeepsPixels(g_Frame.hTableWnd) ? g_Frame.hTableWnd : nullptr);
+    const bool tableShows = !printer && SurfaceKeepsPixels(g_Frame.hTableWnd);
+    TableDC dc(printer, printer || update || tableShows ? g_Frame.hTableWnd : nullptr);
     // The text's size places only what is drawn, and what a paint leaves out: on a surface that
     // keeps nothing, outside a paint, it is not measured.
     platform::Size size{};
@@ -112,7 +113,7 @@ void CFrameTable::MoveBalloonText(int seat, int stringId, int value, platform::D
     // Step 5: the text on the table.
     if (stringId != 0 && value >= 0) {
         WB_RemoveBalloon(g_Frame.hTableWnd, 5);
-        if (!printer) RemoveText(seat + 4, stringId);
+        if (!printer) RemoveText(seat + 4, stringId, tableShows);
         if (dc.KeepsPixels() && g_pApp) {
             dc.SelectAppFont(5);
             const platform::Color back = dc->SetBkColor(TableColour());

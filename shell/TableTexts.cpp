@@ -83,10 +83,15 @@ std::string FormatNotice(int stringId) {
 }
 
 void CFrameTable::MovePosText(int seat, int stringId, platform::DeviceContext* printer, const platform::Rect* update) {
+    MovePosText(seat, stringId, printer, update, !TableDC::ShowsNothing(printer, g_Frame.hTableWnd));
+}
+
+void CFrameTable::MovePosText(int seat, int stringId, platform::DeviceContext* printer, const platform::Rect* update,
+                              bool shows) {
     // Step 1: the trace names the seat.
     TracePlace("MovePosText", seat);
     // The label leaves nothing but pixels.
-    if (TableDC::ShowsNothing(printer, g_Frame.hTableWnd)) return;
+    if (!shows) return;
     TableDC dc(printer, g_Frame.hTableWnd);
     if (!dc || !g_pApp) return;
     // Step 2: the label and the player's name, at most 10 characters, with their sizes.
@@ -143,8 +148,12 @@ void CFrameTable::MovePosText(int seat, int stringId, platform::DeviceContext* p
 }
 
 void CFrameTable::RemoveText(int place, int stringId) {
+    RemoveText(place, stringId, !TableDC::ShowsNothing(nullptr, g_Frame.hTableWnd));
+}
+
+void CFrameTable::RemoveText(int place, int stringId, bool shows) {
     TracePlace("RemoveText", place);
-    if (TableDC::ShowsNothing(nullptr, g_Frame.hTableWnd)) return;
+    if (!shows) return;
     TableDC dc(nullptr, g_Frame.hTableWnd);
     if (!dc || !g_pApp) return;
     std::string text = platform::LoadString(stringId);
@@ -242,15 +251,18 @@ void CFrameTable::MoveExtraText(int showId, int clearId, int yOffset, platform::
 }
 
 void CFrameTable::RefreshPosTexts(int kontraMode) {
+    // Erasing and writing labels leaves the table's surface as it is: asked once for them all.
+    const bool shows = !TableDC::ShowsNothing(nullptr, g_Frame.hTableWnd);
     const int f = g_Game.Forehand;
-    for (int i = 0; i < 3; ++i) RemoveText((f + i) % 3, IDS_WIDEST_NAME);
-    MovePosText(f % 3, IDS_LABEL_FOREHAND, nullptr, nullptr);
-    MovePosText((f + 1) % 3, IDS_LABEL_MIDDLEHAND, nullptr, nullptr);
-    MovePosText((f + 2) % 3, IDS_LABEL_REARHAND, nullptr, nullptr);
+    for (int i = 0; i < 3; ++i) RemoveText((f + i) % 3, IDS_WIDEST_NAME, shows);
+    MovePosText(f % 3, IDS_LABEL_FOREHAND, nullptr, nullptr, shows);
+    MovePosText((f + 1) % 3, IDS_LABEL_MIDDLEHAND, nullptr, nullptr, shows);
+    MovePosText((f + 2) % 3, IDS_LABEL_REARHAND, nullptr, nullptr, shows);
     if (g_Game.KontraState != KONTRA_NONE) {
         if (frame_.TrickPlay().HistoryPosition != 0 || kontraMode != 1) {
-            MovePosText(g_Game.KontraSeat, IDS_MARK_KONTRA, nullptr, nullptr);
-            if (g_Game.KontraState == KONTRA_REKONTRA) MovePosText(g_Game.Soloist, IDS_MARK_REKONTRA, nullptr, nullptr);
+            MovePosText(g_Game.KontraSeat, IDS_MARK_KONTRA, nullptr, nullptr, shows);
+            if (g_Game.KontraState == KONTRA_REKONTRA)
+                MovePosText(g_Game.Soloist, IDS_MARK_REKONTRA, nullptr, nullptr, shows);
         } else {
             // Undone back to the start of play: no Kontra was said yet.
             g_Game.KontraState = KONTRA_NONE;
