@@ -3,6 +3,8 @@
 #include "platform/core/WindowApi.h"
 #include "shell/SkatApp.h"
 
+#include <utility>
+
 TableDC::TableDC(platform::DeviceContext* printer, HWND table) {
     if (printer) {
         dc_ = printer;
@@ -29,9 +31,9 @@ void TableDC::Release() {
 
 void TableDC::SelectAppFont(int n) {
     if (!dc_ || !g_pApp) return;
-    const platform::LogFont old = dc_->SelectFont(g_pApp->Font(n));
+    platform::LogFont old = dc_->SelectFont(g_pApp->Font(n));
     if (!fontSaved_) {
-        previous_ = old;
+        previous_ = std::move(old);
         fontSaved_ = true;
     }
 }

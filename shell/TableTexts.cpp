@@ -22,7 +22,7 @@
 #include "shell/TableTexts.h"
 #include "tavlo/Tavlo.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -67,18 +67,22 @@ std::string FormatNotice(int stringId) {
     const bool bock = g_Game.RoundStatus == ROUND_BOCK;
     const int round = bock ? g_Game.BockRound : g_Game.RamschRound;
     const int rounds = bock ? g_Game.BockRounds : g_Game.RamschRounds;
-    // The patterns hold exactly "%d-%d" and "%d", in that order.
+    // The patterns hold exactly "%d-%d" and "%d", in that order. Written at every refresh of the
+    // table's labels: the pieces between the numbers go in whole.
     std::string text;
-    int values[3] = {round, rounds, g_Game.BockCounter + 1};
+    text.reserve(pattern.size() + 3 * 11);
+    const int values[3] = {round, rounds, g_Game.BockCounter + 1};
     int next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'd' && next < 3) {
-            text += std::to_string(values[next++]);
-            ++i;
-        } else {
-            text += pattern[i];
-        }
+    std::size_t from = 0;
+    for (std::size_t at = pattern.find('%'); at != std::string::npos && next < 3; at = pattern.find('%', at + 1)) {
+        if (at + 1 >= pattern.size() || pattern[at + 1] != 'd') continue;
+        text.append(pattern, from, at - from);
+        char digits[16];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, values[next++]).ptr);
+        from = at + 2;
+        at = from - 1;
     }
+    text.append(pattern, from);
     return text;
 }
 
@@ -199,10 +203,7 @@ void CFrameTable::MoveExtraText(int showId, int clearId, int yOffset, platform::
                                const platform::Rect* update) {
     if (!frame_.GetView() || table_.Layout.TableTop == 0) return;
     // Step 1: the trace, and the notice's font.
-    std::string line = ":MoveExtraText(";
-    line += showId ? "display" : "remove";
-    line += ")";
-    WriteTrace(line, kVerboseFrame);
+    WriteTrace(showId ? ":MoveExtraText(display)" : ":MoveExtraText(remove)", kVerboseFrame);
     TableDC dc(printer, g_Frame.hTableWnd);
     if (!dc || !g_pApp) return;
     dc.SelectAppFont(2);
