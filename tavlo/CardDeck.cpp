@@ -1,86 +1,72 @@
 #include "tavlo/CardDeck.h"
 
-#include <algorithm>
-
 namespace tavlo {
 
-std::ptrdiff_t CardDeck::IndexOf(int card) const { return IsCardCode(card) ? m_index[card] : -1; }
+namespace {
+std::size_t At(int card) { return static_cast<std::size_t>(card); }
+}  // namespace
 
-void CardDeck::Renumber(std::size_t from) {
-    for (std::size_t i = from; i < m_stacking.size(); ++i) m_index[m_stacking[i].card] = static_cast<std::int8_t>(i);
+void CardDeck::Unlink(int card) {
+    const int below = m_below[At(card)];
+    const int above = m_above[At(card)];
+    if (below) m_above[At(below)] = static_cast<std::int8_t>(above);
+    else m_bottom = above;
+    if (above) m_below[At(above)] = static_cast<std::int8_t>(below);
+    else m_top = below;
+    m_below[At(card)] = 0;
+    m_above[At(card)] = 0;
 }
 
-const CardDeck::Dealt* CardDeck::Find(int card) const {
-    const std::ptrdiff_t i = IndexOf(card);
-    return i < 0 ? nullptr : &m_stacking[static_cast<std::size_t>(i)];
-}
-
-std::optional<platform::Point> CardDeck::Position(int card) const {
-    const Dealt* d = Find(card);
-    if (!d) return std::nullopt;
-    return d->position;
-}
-
-platform::Rect CardDeck::AreaAt(platform::Point position) const {
-    return {position.x, position.y, platform::SaturateToInt(std::int64_t{position.x} + m_size.cx),
-            platform::SaturateToInt(std::int64_t{position.y} + m_size.cy)};
-}
-
-std::optional<platform::Rect> CardDeck::Area(int card) const {
-    const Dealt* d = Find(card);
-    if (!d) return std::nullopt;
-    return AreaAt(d->position);
+void CardDeck::LinkBelow(int card, int above) {
+    const int below = above ? m_below[At(above)] : m_top;
+    m_below[At(card)] = static_cast<std::int8_t>(below);
+    m_above[At(card)] = static_cast<std::int8_t>(above);
+    if (below) m_above[At(below)] = static_cast<std::int8_t>(card);
+    else m_bottom = card;
+    if (above) m_below[At(above)] = static_cast<std::int8_t>(card);
+    else m_top = card;
 }
 
 void CardDeck::Deal(int card, platform::Point position) {
     if (!IsCardCode(card)) return;
-    Take(card);
-    m_stacking.push_back({card, position});
-    Renumber(m_stacking.size() - 1);
+    m_position[At(card)] = position;
+    if (m_dealt[At(card)]) {
+        if (m_top == card) return;
+        Unlink(card);
+    } else {
+        m_dealt[At(card)] = true;
+        ++m_dealtCount;
+    }
+    LinkBelow(card, 0);
 }
 
 bool CardDeck::Move(int card, platform::Point position) {
-    const std::ptrdiff_t i = IndexOf(card);
-    if (i < 0) return false;
-    m_stacking[static_cast<std::size_t>(i)].position = position;
+    if (!IsDealt(card)) return false;
+    m_position[At(card)] = position;
     return true;
 }
 
 bool CardDeck::Take(int card) {
-    const std::ptrdiff_t i = IndexOf(card);
-    if (i < 0) return false;
-    m_stacking.erase(m_stacking.begin() + i);
-    m_index[card] = -1;
-    Renumber(static_cast<std::size_t>(i));
+    if (!IsDealt(card)) return false;
+    Unlink(card);
+    m_dealt[At(card)] = false;
+    --m_dealtCount;
     return true;
 }
 
 bool CardDeck::Raise(int card) { return PlaceBelow(card, 0); }
 
 bool CardDeck::PlaceBelow(int card, int above) {
-    const std::ptrdiff_t i = IndexOf(card);
-    if (i < 0) return false;
+    if (!IsDealt(card)) return false;
     if (above == card) return true;
-    const Dealt moved = m_stacking[static_cast<std::size_t>(i)];
-    m_stacking.erase(m_stacking.begin() + i);
-    m_index[card] = -1;
-    Renumber(static_cast<std::size_t>(i));
-    const std::ptrdiff_t j = IndexOf(above);
-    const std::ptrdiff_t at = j < 0 ? static_cast<std::ptrdiff_t>(m_stacking.size()) : j;
-    m_stacking.insert(m_stacking.begin() + at, moved);
-    Renumber(static_cast<std::size_t>(at));
+    Unlink(card);
+    LinkBelow(card, IsDealt(above) ? above : 0);
     return true;
 }
 
-int CardDeck::Successor(int card) const {
-    const std::ptrdiff_t i = IndexOf(card);
-    if (i < 0 || static_cast<std::size_t>(i) + 1 >= m_stacking.size()) return 0;
-    return m_stacking[static_cast<std::size_t>(i) + 1].card;
-}
-
 int CardDeck::TopmostAt(platform::Point point, int except) const {
-    for (auto it = m_stacking.rbegin(); it != m_stacking.rend(); ++it) {
-        if (it->card != except && AreaAt(it->position).Contains(point)) return it->card;
+    for (int card = m_top; card; card = m_below[At(card)]) {
+        if (card != except && AreaAt(m_position[At(card)]).Contains(point)) return card;
     }
     return 0;
 }

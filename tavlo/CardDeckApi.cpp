@@ -87,11 +87,10 @@ int WC_DealCard(HWND window, int card, int x, int y) {
     if (!table || !table->cards || !CardDeck::IsCardCode(card)) return 0;
     CardDeck& deck = table->cards->deck;
     table->StopSlides(card);
-    if (const auto before = deck.Area(card); before && deck.Position(card) != platform::Point{x, y}) {
-        table->Erase(*before);
-    }
-    deck.Deal(card, {x, y});
-    RedrawCard(*table, card);
+    const platform::Point position{x, y};
+    if (const auto before = deck.Position(card); before && *before != position) table->Erase(deck.AreaAt(*before));
+    deck.Deal(card, position);
+    table->Redraw(deck.AreaAt(position));
     return 1;
 }
 
@@ -117,8 +116,9 @@ int WC_Slide(HWND window, int card, int x, int y, int delay, int) {
     const platform::Point from = *deck.Position(card);
     tavlo::SlideClock* clock = delay > 0 && from != target ? table->Clock() : nullptr;
     if (!clock) {
-        table->MoveCard(card, target);
-        RedrawCard(*table, card);
+        // A card that moves is drawn at its new place by the move; one that stays is drawn on top.
+        if (from != target) table->MoveCard(card, target);
+        else RedrawCard(*table, card);
         return 1;
     }
     RedrawCard(*table, card);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "TavloFixture.h"
+#include "tavlo/Table.h"
 
 namespace tavlo_test {
 namespace {
@@ -68,6 +74,61 @@ TEST_F(CardDeckTest, StackingFollowsDealingAndCanBeRestored) {
     WC_OrderCard(table, 1, 0);
     EXPECT_EQ(WC_GetSuccCardDealt(table, 11, 0, 0), 1);
     EXPECT_EQ(WC_OrderCard(table, 40, 1), 0);  // not dealt: nothing to order
+}
+
+// The stacking is kept as links both ways: read upwards it is the drawing order, read downwards the
+// hit test's. Each case changes the stacking of a tight hand whose cards all lie over one point,
+// then reads it both ways: upwards from the deck, downwards by taking off the card hit there until
+// none is left.
+TEST_F(CardDeckTest, StackingReadsTheSameUpwardsAndDownwardsAfterEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<int> stacking;  // bottom first
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, {11, 1, 10, 13, 12}},
+        {"bottom card cancelled", [&] { WC_CancelCard(table, 11); }, {1, 10, 13, 12}},
+        {"top card removed", [&] { WC_RemoveCard(table, 12); }, {11, 1, 10, 13}},
+        {"middle card cancelled", [&] { WC_CancelCard(table, 10); }, {11, 1, 13, 12}},
+        {"top card dealt again elsewhere", [&] { WC_DealCard(table, 12, 101, 500); }, {11, 1, 10, 13, 12}},
+        {"bottom card dealt again", [&] { WC_DealCard(table, 11, 100, 500); }, {1, 10, 13, 12, 11}},
+        {"top card ordered below the bottom card", [&] { WC_OrderCard(table, 12, 11); }, {12, 11, 1, 10, 13}},
+        {"bottom card ordered below the top card", [&] { WC_OrderCard(table, 11, 12); }, {1, 10, 13, 11, 12}},
+        {"card ordered below its own successor", [&] { WC_OrderCard(table, 10, 13); }, {11, 1, 10, 13, 12}},
+        {"card ordered below itself", [&] { WC_OrderCard(table, 13, 13); }, {11, 1, 10, 13, 12}},
+        {"bottom card slid in place", [&] { WC_Slide(table, 11, 100, 500, 0, 3); }, {1, 10, 13, 12, 11}},
+        {"every card taken and one dealt", [&] {
+             for (int card : hand) WC_CancelCard(table, card);
+             WC_DealCard(table, 13, 120, 500);
+         }, {13}},
+    };
+    for (const Case& c : cases) {
+        WC_DeleteCardDeck(table);
+        WC_NewCardDeck(table);
+        DealRow(table, hand, 100, 500, 5);  // x 100 to 120: all cover (130, 550)
+        c.change();
+        std::vector<int> upwards;
+        for (const tavlo::CardDeck::Dealt& dealt : tavlo::FindTable(table)->cards->deck.Stacking())
+            upwards.push_back(dealt.card);
+        EXPECT_EQ(upwards, c.stacking) << c.name;
+        std::vector<int> downwards;
+        for (int card = WC_GetCardDealt(table, 130, 550, 0, 1); card != WC_NO_CARD_HERE && downwards.size() <= hand.size();
+             card = WC_GetCardDealt(table, 130, 550, 0, 1)) {
+            downwards.push_back(card);
+            WC_CancelCard(table, card);
+        }
+        std::reverse(downwards.begin(), downwards.end());
+        EXPECT_EQ(downwards, c.stacking) << c.name;
+    }
+    // The top card dealt again keeps its place in the stacking and takes its new position.
+    WC_DeleteCardDeck(table);
+    WC_NewCardDeck(table);
+    DealRow(table, hand, 100, 500, 5);
+    WC_DealCard(table, 12, 101, 480);
+    EXPECT_EQ(WC_GetCardX(table, 12), 101);
+    EXPECT_EQ(WC_GetCardY(table, 12), 480);
+    EXPECT_EQ(WC_GetSuccCardDealt(table, 13, 0, 0), 12);
 }
 
 TEST_F(CardDeckTest, PositionsAndSizeFollowDealingAndZoom) {

@@ -49,9 +49,9 @@ void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
 
 class DeferredMoves : public DeferredDrawingTest, public ::testing::WithParamInterface<MoveCase> {};
 
-// Ten moves of one card: drawn at every step where drawing is immediate (moved, then drawn on top
-// again), once at the end where the host defers; the card's place answers the new value at once
-// either way.
+// Ten moves of one card: drawn once at every step where drawing is immediate (the move draws it on
+// top at its new place), once at the end where the host defers; the card's place answers the new
+// value at once either way.
 TEST_P(DeferredMoves, AMovedCardIsDrawnOnceWhereItLiesWhenShown) {
     host.SetDefersDrawing(GetParam().defers);
     DealRow(table, {24}, 100, 200, 0);
@@ -70,7 +70,7 @@ TEST_P(DeferredMoves, AMovedCardIsDrawnOnceWhereItLiesWhenShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, DeferredMoves,
-                         ::testing::Values(MoveCase{"AtOnce", false, 2, 2, 2}, MoveCase{"Deferred", true, 0, 0, 1}),
+                         ::testing::Values(MoveCase{"AtOnce", false, 1, 1, 1}, MoveCase{"Deferred", true, 0, 0, 1}),
                          [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 // Drawing on the window by anyone else (a text routine's context) comes after what waited: the
