@@ -11,15 +11,32 @@
 
 namespace {
 
-// Exchange sort of the first n codes by a display-key table, skipping entries that hold no card.
-void SortCodes(std::vector<int>& codes, int n, int table) {
-    const int* keys = SortKeyTables[table];
+bool HoldsSortableCode(int code) { return static_cast<unsigned>(code) <= 52u; }
+
+// Exchange sort of the first n codes by a display-key table; an entry that holds no card stays where
+// it lies and is compared with nothing. A swap keeps a card in both places, so the check of the
+// front entry and its key are taken once per pass; swapEntries follows every swap with the
+// caller's own entries.
+template <typename SwapEntries>
+void ExchangeSort(std::vector<int>& codes, int n, const int* keys, SwapEntries swapEntries) {
     for (int i = 0; i + 1 < n; ++i) {
+        if (!HoldsSortableCode(codes[i])) continue;
+        int frontKey = keys[codes[i]];
         for (int j = i + 1; j < n; ++j) {
-            if (codes[i] < 0 || codes[j] < 0 || codes[i] > 52 || codes[j] > 52) continue;
-            if (keys[codes[i]] > keys[codes[j]]) std::swap(codes[i], codes[j]);
+            const int code = codes[j];
+            if (!HoldsSortableCode(code)) continue;
+            const int key = keys[code];
+            if (frontKey > key) {
+                std::swap(codes[i], codes[j]);
+                swapEntries(i, j);
+                frontKey = key;
+            }
         }
     }
+}
+
+void SortCodes(std::vector<int>& codes, int n, int table) {
+    ExchangeSort(codes, n, SortKeyTables[table], [](int, int) {});
 }
 
 }  // namespace
@@ -198,16 +215,8 @@ void CCards::Sort() {
 
 void CCards::SortSlots(int table) {
     if (table < 0 || table > 9) return;
-    const int* keys = SortKeyTables[table];
-    for (int i = 0; i + 1 < capacity; ++i) {
-        for (int j = i + 1; j < capacity; ++j) {
-            if (cards[i] < 0 || cards[j] < 0 || cards[i] > 52 || cards[j] > 52) continue;
-            if (keys[cards[i]] > keys[cards[j]]) {
-                std::swap(cards[i], cards[j]);
-                std::swap(present[i], present[j]);
-            }
-        }
-    }
+    ExchangeSort(cards, capacity, SortKeyTables[table],
+                 [this](int i, int j) { std::swap(present[static_cast<std::size_t>(i)], present[static_cast<std::size_t>(j)]); });
 }
 
 void CCards::SortByTable() { SortCodes(dealt, capacity, 1); }

@@ -181,6 +181,41 @@ TEST_F(CardsTest, SortChoosesTheTableBySortModeGameAndFlowState) {
     EXPECT_EQ(hand.dealt, dealtBefore);
 }
 
+// A slot without a card keeps its place and takes no part in the sort; a card taken out of the row
+// (still in its slot, not present) is sorted with the others and its flag goes with it.
+TEST_F(CardsTest, SortLeavesEmptySlotsInPlaceAndMovesPresentFlagsWithTheirCards) {
+    CPlayer hand("Person", 10, true, 2);
+    hand.Clear();
+    const int seven = Card(SEVEN, SPADES), ace = Card(ACE, DIAMONDS), jack = Card(JACK, HEARTS);
+    const int king = Card(KING, CLUBS), ten = Card(TEN, HEARTS), clubJack = Card(JACK, CLUBS);
+    const int nine = Card(NINE, SPADES), queen = Card(QUEEN, HEARTS);
+    const std::vector<int> slots = {seven, ace, jack, NO_CARD, king, ten, clubJack, nine, NO_CARD, queen};
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        hand.cards[slot] = slots[slot];
+        hand.present[slot] = slots[slot] != NO_CARD && slots[slot] != ten;  // the ten was played
+    }
+    hand.SortSlots(1);
+    // The cards in the slots that hold one, ascending by the table's keys.
+    std::vector<int> sorted;
+    for (int card : slots)
+        if (card != NO_CARD) sorted.push_back(card);
+    std::sort(sorted.begin(), sorted.end(), [](int a, int b) { return SortKeyTables[1][a] < SortKeyTables[1][b]; });
+    std::vector<int> expected;
+    for (int card : slots) {
+        if (card == NO_CARD) {
+            expected.push_back(NO_CARD);
+        } else {
+            expected.push_back(sorted.front());
+            sorted.erase(sorted.begin());
+        }
+    }
+    EXPECT_EQ(std::vector<int>(hand.cards.begin(), hand.cards.begin() + 10), expected);
+    for (int slot = 0; slot < 10; ++slot) {
+        const int card = hand.cards[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(hand.present[static_cast<std::size_t>(slot)] != 0, card != NO_CARD && card != ten) << "slot " << slot;
+    }
+}
+
 TEST_F(CardsTest, CopyFromTakesTheOtherRowsCards) {
     CCards skat("", 2, false, false);
     skat.Clear();
