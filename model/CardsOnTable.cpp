@@ -9,6 +9,7 @@
 #include "tavlo/Tavlo.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -268,14 +269,23 @@ void CCards::RemoveCards(bool take) {
     const HWND table = Table();
     // Without a card deck on the table there is no picture to take off.
     const bool drawn = WC_HasCardDeck(table) != 0;
+    // The row's pictures leave the table together: their places go to the window's paint at once.
+    std::array<int, 16> leaving;
+    std::size_t leavingCount = 0;
     for (std::size_t i = 0; i < present.size() && count > 0; ++i) {
         if (!present[i]) continue;
         if (take) {
             present[i] = 0;
             --count;
         }
-        if (drawn) WC_RemoveCard(table, cards[i]);
+        if (!drawn) continue;
+        leaving[leavingCount++] = cards[i];
+        if (leavingCount == leaving.size()) {
+            WC_RemoveCards(table, leaving.data(), static_cast<int>(leavingCount));
+            leavingCount = 0;
+        }
     }
+    if (leavingCount > 0) WC_RemoveCards(table, leaving.data(), static_cast<int>(leavingCount));
 }
 
 void CCards::RemoveCardsIfAny(bool take) {

@@ -148,6 +148,24 @@ int WC_RemoveCard(HWND window, int card) {
     return 1;
 }
 
+int WC_RemoveCards(HWND window, const int* cards, int count) {
+    tavlo::Table* table = tavlo::FindTable(window);
+    if (!table || !table->cards || !cards) return 0;
+    // The paint clips each area to the client area before it widens its rectangle: so does this.
+    platform::Rect client;
+    if (!GetClientRect(window, &client)) client = {};
+    platform::Rect erased;
+    int removed = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto area = table->cards->deck.Area(cards[i]);
+        if (!area || !TakeCard(*table, cards[i])) continue;
+        ++removed;
+        erased = erased.Union(area->Intersect(client));
+    }
+    table->Erase(erased);
+    return removed;
+}
+
 int WC_CancelCard(HWND window, int card) {
     tavlo::Table* table = tavlo::FindTable(window);
     if (!table || !table->cards) return 0;

@@ -43,6 +43,10 @@ int WC_Slide(HWND window, int card, int x, int y, int delay, int mode);
 // Draws the card again where it lies, with the cards above it.
 int WC_RedealCard(HWND window, int card);
 int WC_RemoveCard(HWND window, int card);
+// WC_RemoveCard for each of the cards, their areas handed to the window's paint at once (the paint
+// keeps one rectangle around everything it must restore, so it is the same rectangle). Answers how
+// many of them were dealt.
+int WC_RemoveCards(HWND window, const int* cards, int count);
 int WC_CancelCard(HWND window, int card);
 int WC_IsCardDealt(HWND window, int card);
 int WC_GetCardX(HWND window, int card);

@@ -194,6 +194,46 @@ TEST_F(CardDeckTest, RemoveErasesTheCardsAreaWhileCancelLeavesTheWindowAlone) {
     EXPECT_EQ(dc.RecordsOfKind(platform::DrawKind::Text).at(0).text, "13");
 }
 
+// Cards taken off together hand the paint the rectangle their one-by-one removal would: each area
+// clipped to the window first, so a card lying off the window widens nothing.
+TEST_F(CardDeckTest, CardsRemovedTogetherEraseWhatRemovingThemOneByOneErases) {
+    struct Case {
+        const char* name;
+        std::vector<int> cards;
+        int removed;
+        platform::Rect update;  // empty: nothing to paint
+    };
+    const Case cases[] = {
+        {"two of the hand", {11, 12}, 2, {100, 500, 251, 596}},
+        {"one on the window and one half off it", {40, 1}, 2, {120, 500, 1280, 960}},
+        {"one on the window and one wholly off it", {41, 10}, 2, {140, 500, 211, 596}},
+        {"only the one wholly off it", {41}, 1, {}},
+        {"none of them dealt", {2, 3, 0, 99}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        for (const bool together : {true, false}) {
+            WC_DeleteCardDeck(table);
+            WC_NewCardDeck(table);
+            DealRow(table, hand, 100, 500, 20);
+            WC_DealCard(table, 40, 1250, 940);   // its corner shows in the window's corner
+            WC_DealCard(table, 41, 2000, -300);  // far off the window
+            ValidateRect(table, nullptr);
+            int removed = 0;
+            if (together) {
+                removed = WC_RemoveCards(table, c.cards.data(), static_cast<int>(c.cards.size()));
+            } else {
+                for (int card : c.cards) removed += WC_RemoveCard(table, card);
+            }
+            const char* way = together ? " together" : " one by one";
+            EXPECT_EQ(removed, c.removed) << c.name << way;
+            platform::Rect update;
+            EXPECT_EQ(GetUpdateRect(table, &update), !c.update.IsEmpty()) << c.name << way;
+            EXPECT_EQ(update, c.update) << c.name << way;
+            for (int card : c.cards) EXPECT_EQ(WC_IsCardDealt(table, card), 0) << c.name << way << " card " << card;
+        }
+    }
+}
+
 TEST_F(CardDeckTest, CallsOnAWindowWithoutADeckOrWithNoCardDoNothing) {
     TableWindow other;
     const HWND bare = MakeTable(other);
