@@ -38,6 +38,9 @@ platform::Point ZoomExtra() { return g_TableServices.ZoomExtra ? g_TableServices
 
 bool StopRequested() { return g_Game.StopFlag == StopState::Requested; }
 
+// The face a row's card shows: up when the row is open or turned face up, or every card is shown open.
+int FaceOf(const CCards& row) { return row.open || row.faceUp || g_Game.AllCardsOpen ? 1 : 0; }
+
 int SlideDelay(int target) {
     switch (target) {
         case 1: return g_Settings.Delay.Deal;
@@ -129,7 +132,7 @@ void CCards::PaintCards(int mode, bool keepGaps, int first, int last, platform::
         const int card = cards[slot];
         const int x = cursorX, y = cursorY;
         const int raise = slot == selected ? 9 : 0;
-        ExposeCard(card);
+        WC_ExposeCard(table, card, FaceOf(*this));
         if (mode == 1) {
             if (WC_IsCardDealt(table, card)) WC_CancelCard(table, card);
             if (g_Settings.Delay.Deal != 0) {
@@ -205,7 +208,7 @@ void CCards::DealAll(int x, int y) {
     for (int slot = 0; slot < static_cast<int>(present.size()); ++slot) {
         if (!present[slot]) continue;
         const int card = cards[slot];
-        ExposeCard(card);
+        WC_ExposeCard(table, card, FaceOf(*this));
         if (g_Settings.Delay.Deal != 0 && WC_IsCardDealt(table, card))
             WC_Slide(table, card, x, y, g_Settings.Delay.Play, 3);
         else
@@ -242,7 +245,7 @@ platform::Point CCards::GetPilePosition(int pile) {
 }
 
 void CCards::ExposeCard(int card) {
-    WC_ExposeCard(Table(), card, open || faceUp || g_Game.AllCardsOpen ? 1 : 0);
+    WC_ExposeCard(Table(), card, FaceOf(*this));
 }
 
 void CCards::Redraw(bool show) {
@@ -297,7 +300,7 @@ void CCards::Relayout(const platform::Rect& area) {
     for (std::size_t i = 0; i < present.size(); ++i) {
         if (!present[i]) continue;
         const int card = cards[i];
-        ExposeCard(card);
+        WC_ExposeCard(table, card, FaceOf(*this));
         if (!WC_IsCardDealt(table, card)) continue;
         const int x = WC_GetCardX(table, card), y = WC_GetCardY(table, card);
         // The area reaches 10 pixels below the card: a raised card's old place.
