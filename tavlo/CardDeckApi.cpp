@@ -139,15 +139,6 @@ int WC_RedealCard(HWND window, int card) {
     return 1;
 }
 
-int WC_RemoveCard(HWND window, int card) {
-    tavlo::Table* table = tavlo::FindTable(window);
-    if (!table || !table->cards) return 0;
-    const auto area = table->cards->deck.Area(card);
-    if (!area || !TakeCard(*table, card)) return 0;
-    table->Erase(*area);
-    return 1;
-}
-
 int WC_RemoveCards(HWND window, const int* cards, int count) {
     tavlo::Table* table = tavlo::FindTable(window);
     if (!table || !table->cards || !cards) return 0;

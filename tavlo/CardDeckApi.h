@@ -6,8 +6,8 @@
 // Settled points:
 //  - Designs arrive as the program passes them, design + 1: WC_SetCardBack takes 1..32 and
 //    WC_SetCardFace 1..10; other values are refused and change nothing. WC_Bitmap counts from 0.
-//  - WC_RemoveCard takes the card off the table and erases its picture (the area is handed to the
-//    window's paint). WC_CancelCard forgets the card the same way but leaves the window as it is: the
+//  - WC_RemoveCards takes cards off the table and erases their pictures (the areas are handed to the
+//    window's paint). WC_CancelCard forgets a card the same way but leaves the window as it is: the
 //    caller puts the card down again at once, so erasing would only flicker. Both end a slide or a
 //    drag of the card; neither forgets whether the card is face up.
 //  - Dealing, sliding and dragging put the card on top of the stacking; callers that want the old
@@ -42,10 +42,9 @@ int WC_ExposeCard(HWND window, int card, int faceUp);
 int WC_Slide(HWND window, int card, int x, int y, int delay, int mode);
 // Draws the card again where it lies, with the cards above it.
 int WC_RedealCard(HWND window, int card);
-int WC_RemoveCard(HWND window, int card);
-// WC_RemoveCard for each of the cards, their areas handed to the window's paint at once (the paint
-// keeps one rectangle around everything it must restore, so it is the same rectangle). Answers how
-// many of them were dealt.
+// Takes the cards off the table, their areas handed to the window's paint at once (the paint keeps
+// one rectangle around everything it must restore, so it is the rectangle the cards one by one would
+// leave). Answers how many of them were dealt.
 int WC_RemoveCards(HWND window, const int* cards, int count);
 int WC_CancelCard(HWND window, int card);
 int WC_IsCardDealt(HWND window, int card);

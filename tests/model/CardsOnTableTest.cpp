@@ -416,7 +416,7 @@ TEST_F(CardsOnTableTest, RelayoutKeepsEveryCardWhereItLies) {
     for (int slot = 0; slot < 10; ++slot) before.push_back(Where(hand.cards[slot]));
     const int taken = hand.cards[0];
     hand.RemoveCard(0, true);
-    WC_RemoveCard(table, taken);
+    WC_RemoveCards(table, &taken, 1);
     hand.Relayout({0, 0, 1280, 960});
     EXPECT_FALSE(Dealt(taken));
     for (int slot = 1; slot < 10; ++slot) EXPECT_EQ(Where(hand.cards[slot]), before[slot]) << slot;

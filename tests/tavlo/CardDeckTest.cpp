@@ -89,7 +89,7 @@ TEST_F(CardDeckTest, StackingReadsTheSameUpwardsAndDownwardsAfterEveryChange) {
     const Case cases[] = {
         {"nothing changed", [] {}, {11, 1, 10, 13, 12}},
         {"bottom card cancelled", [&] { WC_CancelCard(table, 11); }, {1, 10, 13, 12}},
-        {"top card removed", [&] { WC_RemoveCard(table, 12); }, {11, 1, 10, 13}},
+        {"top card removed", [&] { RemoveCard(table, 12); }, {11, 1, 10, 13}},
         {"middle card cancelled", [&] { WC_CancelCard(table, 10); }, {11, 1, 13, 12}},
         {"top card dealt again elsewhere", [&] { WC_DealCard(table, 12, 101, 500); }, {11, 1, 10, 13, 12}},
         {"bottom card dealt again", [&] { WC_DealCard(table, 11, 100, 500); }, {1, 10, 13, 12, 11}},
@@ -180,11 +180,11 @@ TEST_F(CardDeckTest, RemoveErasesTheCardsAreaWhileCancelLeavesTheWindowAlone) {
     EXPECT_EQ(WC_IsCardDealt(table, 12), 0);
     EXPECT_EQ(WC_GetCardDealt(table, 250, 550, 0, 1), WC_NO_CARD_HERE);
 
-    EXPECT_EQ(WC_RemoveCard(table, 13), 1);
+    EXPECT_EQ(RemoveCard(table, 13), 1);
     ASSERT_TRUE(GetUpdateRect(table, &update));
     EXPECT_EQ(update, (platform::Rect{160, 500, 231, 596}));
     EXPECT_EQ(WC_IsCardDealt(table, 13), 0);
-    EXPECT_EQ(WC_RemoveCard(table, 13), 0);
+    EXPECT_EQ(RemoveCard(table, 13), 0);
     EXPECT_EQ(WC_CancelCard(table, 13), 0);
 
     // Neither forgets that the card was face up: dealt again, it shows its face.
@@ -222,7 +222,7 @@ TEST_F(CardDeckTest, CardsRemovedTogetherEraseWhatRemovingThemOneByOneErases) {
             if (together) {
                 removed = WC_RemoveCards(table, c.cards.data(), static_cast<int>(c.cards.size()));
             } else {
-                for (int card : c.cards) removed += WC_RemoveCard(table, card);
+                for (int card : c.cards) removed += RemoveCard(table, card);
             }
             const char* way = together ? " together" : " one by one";
             EXPECT_EQ(removed, c.removed) << c.name << way;
@@ -253,7 +253,7 @@ TEST_F(CardDeckTest, CallsOnAWindowWithoutADeckOrWithNoCardDoNothing) {
 TEST_F(CardDeckTest, TwoWindowsKeepTheirOwnDecks) {
     TableWindow otherWindow;
     const HWND other = SecondTableWithCard11(otherWindow);
-    WC_RemoveCard(other, 11);
+    RemoveCard(other, 11);
     EXPECT_EQ(WC_IsCardDealt(table, 11), 1);
     EXPECT_EQ(WC_GetCardDealt(other, 120, 550, 0, 1), WC_NO_CARD_HERE);
 }

@@ -82,7 +82,7 @@ TEST_F(DragTest, NothingIsGrabbedOffTheCardsAndARemovedCardEndsItsDrag) {
     EXPECT_EQ(WC_EndDrag(table, 10, 10), WC_NO_DROP_TARGET);
 
     ASSERT_EQ(WC_InitDrag(table, 510, 210, 0), 40);
-    WC_RemoveCard(table, 40);
+    RemoveCard(table, 40);
     EXPECT_EQ(WC_DoDrag(table, 10, 10), 0);
     EXPECT_EQ(WC_UndoDrag(table, 100), 0);
     EXPECT_EQ(WC_IsCardDealt(table, 40), 0);

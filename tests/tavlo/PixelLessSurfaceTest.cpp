@@ -146,7 +146,7 @@ TEST_F(PixelLessSurfaceTest, ChangesTakeNoContextAndHitTestsSeeThemAtOnce) {
         {"turned face down", [&] { WC_ExposeCard(table, 24, 0); }, {190, 210}, 24},
         {"highlighted", [&] { WC_HighlightCard(table, 24, 1); }, {190, 210}, 24},
         {"redealt", [&] { WC_RedealCard(table, 24); }, {190, 210}, 24},
-        {"taken away", [&] { WC_RemoveCard(table, 24); }, {190, 210}, 5},
+        {"taken away", [&] { RemoveCard(table, 24); }, {190, 210}, 5},
         {"a symbol shown", [&] { WS_ShowSymbol(table, 3, 180, 190); }, {190, 210}, 5},
     };
     for (const Case& c : cases) {

@@ -100,7 +100,7 @@ TEST_F(SlideTest, ASlideEndsWhenItsDeckGoesAwayMeanwhile) {
 
 TEST_F(SlideTest, ACardTakenOffDuringItsSlideEndsIt) {
     window.onMessage = [&](UINT message, WPARAM) {
-        if (message == kStopRequest) WC_RemoveCard(table, 1);
+        if (message == kStopRequest) RemoveCard(table, 1);
     };
     PostMessage(table, kStopRequest);
     const std::int64_t start = host.NowMs();

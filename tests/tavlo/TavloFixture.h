@@ -18,6 +18,9 @@
 
 namespace tavlo_test {
 
+// One card taken off the table, as the program takes a row's cards.
+inline int RemoveCard(HWND table, int card) { return WC_RemoveCards(table, &card, 1); }
+
 // A table window whose handler a test can hook (e.g. to set a stop flag when a message comes).
 class TableWindow : public platform::Window {
 public:
