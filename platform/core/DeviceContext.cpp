@@ -263,7 +263,15 @@ int DeviceContext::DevicePenWidth() const {
     return std::max(1, state_.mapping.LengthToDeviceX(state_.pen.width));
 }
 
-ClipKind DeviceContext::ClipResult() const { return DrawableRegion().Kind(); }
+ClipKind DeviceContext::ClipResult() const {
+    // A clip of one rectangle (nearly every clip) meets the surface in one rectangle or none.
+    if (!state_.clip || state_.clip->Kind() == ClipKind::Simple) {
+        const Rect bounds = SurfaceBounds();
+        const Rect drawable = state_.clip ? state_.clip->Bounds().Intersect(bounds) : bounds;
+        return drawable.IsEmpty() ? ClipKind::Empty : ClipKind::Simple;
+    }
+    return DrawableRegion().Kind();
+}
 
 Region& DeviceContext::ClipForChange() {
     if (!state_.clip) state_.clip = Region(SurfaceBounds());
@@ -314,7 +322,8 @@ bool DeviceContext::RestoreDC(int level) {
     const auto depth = static_cast<std::int64_t>(saved_.size());
     const std::int64_t index = level < 0 ? depth + level : std::int64_t{level} - 1;
     if (level == 0 || index < 0 || index >= depth) return false;
-    state_ = saved_[static_cast<std::size_t>(index)];
+    // The restored state and every later one leave the stack: taken over, not copied.
+    state_ = std::move(saved_[static_cast<std::size_t>(index)]);
     saved_.resize(static_cast<std::size_t>(index));
     return true;
 }

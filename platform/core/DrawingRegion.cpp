@@ -32,23 +32,48 @@ void Coalesce(std::vector<Rect>& rects) {
 }  // namespace
 
 Region::Region(const Rect& rect) {
-    if (!rect.IsEmpty()) rects_.push_back(rect);
+    if (!rect.IsEmpty()) {
+        one_ = rect;
+        count_ = 1;
+    }
+}
+
+bool operator==(const Region& a, const Region& b) { return std::ranges::equal(a.Rects(), b.Rects()); }
+
+void Region::Assign(std::vector<Rect> pieces) {
+    Coalesce(pieces);
+    count_ = pieces.size();
+    if (count_ <= 1) {
+        one_ = count_ == 1 ? pieces.front() : Rect{};
+        many_.clear();
+    } else {
+        one_ = {};
+        many_ = std::move(pieces);
+    }
 }
 
 void Region::IntersectRect(const Rect& rect) {
+    if (count_ <= 1) {
+        // One piece stays one piece or none.
+        one_ = count_ == 1 ? one_.Intersect(rect) : Rect{};
+        if (one_.IsEmpty()) {
+            one_ = {};
+            count_ = 0;
+        }
+        return;
+    }
     std::vector<Rect> kept;
-    for (const Rect& piece : rects_) {
+    for (const Rect& piece : many_) {
         Rect common = piece.Intersect(rect);
         if (!common.IsEmpty()) kept.push_back(common);
     }
-    Coalesce(kept);
-    rects_ = std::move(kept);
+    Assign(std::move(kept));
 }
 
 void Region::ExcludeRect(const Rect& rect) {
-    if (rect.IsEmpty()) return;
+    if (rect.IsEmpty() || !Meets(rect)) return;  // no piece loses anything: the region stays
     std::vector<Rect> kept;
-    for (const Rect& piece : rects_) {
+    for (const Rect& piece : Rects()) {
         Rect hole = piece.Intersect(rect);
         if (hole.IsEmpty()) {
             kept.push_back(piece);
@@ -63,19 +88,18 @@ void Region::ExcludeRect(const Rect& rect) {
             if (!part.IsEmpty()) kept.push_back(part);
         }
     }
-    Coalesce(kept);
-    rects_ = std::move(kept);
+    Assign(std::move(kept));
 }
 
 bool Region::Contains(Point p) const {
-    for (const Rect& piece : rects_) {
+    for (const Rect& piece : Rects()) {
         if (piece.Contains(p)) return true;
     }
     return false;
 }
 
 bool Region::Meets(const Rect& rect) const {
-    for (const Rect& piece : rects_) {
+    for (const Rect& piece : Rects()) {
         if (piece.Intersects(rect)) return true;
     }
     return false;
@@ -83,18 +107,18 @@ bool Region::Meets(const Rect& rect) const {
 
 Rect Region::Bounds() const {
     Rect bounds;
-    for (const Rect& piece : rects_) bounds = bounds.Union(piece);
+    for (const Rect& piece : Rects()) bounds = bounds.Union(piece);
     return bounds;
 }
 
 ClipKind Region::Kind() const {
-    if (rects_.empty()) return ClipKind::Empty;
-    return rects_.size() == 1 ? ClipKind::Simple : ClipKind::Complex;
+    if (count_ == 0) return ClipKind::Empty;
+    return count_ == 1 ? ClipKind::Simple : ClipKind::Complex;
 }
 
 std::vector<Rect> Region::Clip(const Rect& rect) const {
     std::vector<Rect> pieces;
-    for (const Rect& piece : rects_) {
+    for (const Rect& piece : Rects()) {
         Rect common = piece.Intersect(rect);
         if (!common.IsEmpty()) pieces.push_back(common);
     }

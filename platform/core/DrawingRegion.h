@@ -2,6 +2,7 @@
 // A clip region in device pixels: a set of disjoint rectangles. Excluding a rectangle from a
 // rectangle leaves up to four pieces, so a region is not always one rectangle.
 
+#include <span>
 #include <vector>
 
 #include "platform/core/DrawingFlags.h"
@@ -17,7 +18,7 @@ public:
     void IntersectRect(const Rect& rect);
     void ExcludeRect(const Rect& rect);
 
-    bool IsEmpty() const { return rects_.empty(); }
+    bool IsEmpty() const { return count_ == 0; }
     bool Contains(Point p) const;
     // Whether any part of the rectangle lies inside.
     bool Meets(const Rect& rect) const;
@@ -25,14 +26,23 @@ public:
     Rect Bounds() const;
     ClipKind Kind() const;
     // The disjoint pieces, in no particular order.
-    const std::vector<Rect>& Rects() const { return rects_; }
+    std::span<const Rect> Rects() const {
+        return count_ <= 1 ? std::span<const Rect>(&one_, count_) : std::span<const Rect>(many_);
+    }
     // The pieces of a rectangle that lie inside the region.
     std::vector<Rect> Clip(const Rect& rect) const;
 
-    friend bool operator==(const Region&, const Region&) = default;
+    friend bool operator==(const Region& a, const Region& b);
 
 private:
-    std::vector<Rect> rects_;
+    // Takes the pieces an operation left, joined where they share an edge.
+    void Assign(std::vector<Rect> pieces);
+
+    // A clip is nearly always one rectangle (a paint's invalid part, a drawing's own area): it is
+    // held in place, without an allocation; more pieces live in the vector.
+    Rect one_{};
+    std::size_t count_ = 0;
+    std::vector<Rect> many_;  // the pieces when there are two or more, else empty
 };
 
 // Cuts the segment to the box's pixels (Liang-Barsky); false when nothing of it lies inside.
