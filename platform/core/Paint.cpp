@@ -119,7 +119,7 @@ DeviceContext* WindowSystem::BeginPaint(HWND hwnd, PaintInfo* info) {
     // Each paint starts from a fresh drawing state, clipped to what needs painting, as the
     // drawing code selects its own objects and leaves them selected.
     if (dc) {
-        SurfaceHold& hold = m_surfaceHolds[hwnd];
+        SurfaceHold& hold = ObtainHold(hwnd);
         if (hold.paint) hold.paint->RestoreDC(-1);  // an unfinished paint
         dc->SaveDC();
         if (!area.IsEmpty()) dc->SetClipRect(area);
@@ -136,11 +136,10 @@ DeviceContext* WindowSystem::BeginPaint(HWND hwnd, PaintInfo* info) {
 
 void WindowSystem::EndPaint(HWND hwnd, const PaintInfo* info) {
     (void)info;
-    auto hold = m_surfaceHolds.find(hwnd);
-    if (hold != m_surfaceHolds.end() && hold->second.paint) {
+    if (SurfaceHold* hold = FindHold(hwnd); hold && hold->paint) {
         // The surface of a destroyed window only lets go; it is not shown any more.
-        if (!hold->second.destroyed) hold->second.paint->RestoreDC(-1);
-        hold->second.paint = nullptr;
+        if (!hold->destroyed) hold->paint->RestoreDC(-1);
+        hold->paint = nullptr;
     }
     if (IsWindow(hwnd)) Notify(hwnd, WindowEvent::Painted);
     ReleaseSurfaceIfUnused(hwnd);
@@ -153,7 +152,7 @@ DeviceContext* WindowSystem::GetDC(HWND hwnd) {
     DeviceContext* dc = m_host->WindowSurface(hwnd);
     if (dc) {
         dc->SaveDC();
-        ++m_surfaceHolds[hwnd].contexts;
+        ++ObtainHold(hwnd).contexts;
     }
     return dc;
 }
@@ -168,8 +167,7 @@ bool WindowSystem::DeferDrawing(HWND hwnd, std::function<void()> draw) {
     if (!m_host || !m_host->DefersDrawing() || !IsWindow(hwnd)) return false;
     // A held surface draws at once, in the order of its holder's own drawing (and inside a paint,
     // within the paint's clip).
-    const auto hold = m_surfaceHolds.find(hwnd);
-    if (hold != m_surfaceHolds.end() && (hold->second.contexts > 0 || hold->second.paint)) return false;
+    if (const SurfaceHold* hold = FindHold(hwnd); hold && (hold->contexts > 0 || hold->paint)) return false;
     m_deferredDrawing[hwnd] = std::move(draw);
     return true;
 }
@@ -189,9 +187,9 @@ void WindowSystem::DrawDeferred() {
 
 void WindowSystem::ReleaseDC(HWND hwnd, DeviceContext* dc) {
     if (!dc) return;
-    auto hold = m_surfaceHolds.find(hwnd);
-    const bool held = hold != m_surfaceHolds.end() && hold->second.contexts > 0;
-    if (held) --hold->second.contexts;
+    SurfaceHold* hold = FindHold(hwnd);
+    const bool held = hold && hold->contexts > 0;
+    if (held) --hold->contexts;
     if (IsWindow(hwnd)) {
         dc->RestoreDC(-1);
         Notify(hwnd, WindowEvent::Painted);
@@ -202,7 +200,7 @@ void WindowSystem::ReleaseDC(HWND hwnd, DeviceContext* dc) {
 
 // A destroyed window: its surface waits for the contexts held on it and its running handlers.
 void WindowSystem::HoldSurfaceUntilReleased(HWND hwnd, const Window& window) {
-    SurfaceHold& hold = m_surfaceHolds[hwnd];
+    SurfaceHold& hold = ObtainHold(hwnd);
     hold.destroyed = true;
     if (window.m_handlerDepth > 0) {
         hold.handlersOf = &window;
@@ -213,24 +211,49 @@ void WindowSystem::HoldSurfaceUntilReleased(HWND hwnd, const Window& window) {
 
 void WindowSystem::HandlersReturned(const Window& window) {
     if (m_surfacesAwaitingHandlers == 0) return;  // the common case: nothing waits
-    std::vector<HWND> done;
-    for (auto& [hwnd, hold] : m_surfaceHolds) {
-        if (hold.handlersOf != &window) continue;
-        hold.handlersOf = nullptr;
-        --m_surfacesAwaitingHandlers;
-        done.push_back(hwnd);
+    // By index: a hold that goes takes the last one's place, which is looked at next.
+    for (std::size_t i = 0; i < m_surfaceHolds.size();) {
+        SurfaceHold& hold = m_surfaceHolds[i];
+        if (hold.handlersOf == &window) {
+            hold.handlersOf = nullptr;
+            --m_surfacesAwaitingHandlers;
+            if (DropHoldIfUnused(i)) continue;
+        }
+        ++i;
     }
-    for (HWND hwnd : done) ReleaseSurfaceIfUnused(hwnd);
 }
 
 void WindowSystem::ReleaseSurfaceIfUnused(HWND hwnd) {
-    auto it = m_surfaceHolds.find(hwnd);
-    if (it == m_surfaceHolds.end()) return;
-    const SurfaceHold& hold = it->second;
-    if (hold.contexts > 0 || hold.paint || hold.handlersOf) return;
+    for (std::size_t i = 0; i < m_surfaceHolds.size(); ++i) {
+        if (m_surfaceHolds[i].hwnd == hwnd) {
+            DropHoldIfUnused(i);
+            return;
+        }
+    }
+}
+
+bool WindowSystem::DropHoldIfUnused(std::size_t index) {
+    const SurfaceHold& hold = m_surfaceHolds[index];
+    if (hold.contexts > 0 || hold.paint || hold.handlersOf) return false;
+    const HWND hwnd = hold.hwnd;
     const bool destroyed = hold.destroyed;
-    m_surfaceHolds.erase(it);
+    if (index + 1 != m_surfaceHolds.size()) m_surfaceHolds[index] = m_surfaceHolds.back();
+    m_surfaceHolds.pop_back();
     if (destroyed) m_host->ReleaseSurface(hwnd);
+    return true;
+}
+
+WindowSystem::SurfaceHold* WindowSystem::FindHold(HWND hwnd) {
+    for (SurfaceHold& hold : m_surfaceHolds)
+        if (hold.hwnd == hwnd) return &hold;
+    return nullptr;
+}
+
+WindowSystem::SurfaceHold& WindowSystem::ObtainHold(HWND hwnd) {
+    if (SurfaceHold* hold = FindHold(hwnd)) return *hold;
+    SurfaceHold& hold = m_surfaceHolds.emplace_back();
+    hold.hwnd = hwnd;
+    return hold;
 }
 
 }  // namespace platform

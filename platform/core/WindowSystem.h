@@ -248,6 +248,7 @@ private:
     // window's surface stays (drawing nothing) until none is held and its outermost handler returned,
     // so a handler that still draws, ends its paint or puts its font back touches a live object.
     struct SurfaceHold {
+        HWND hwnd = nullptr;
         int contexts = 0;                // GetDC calls not yet released
         DeviceContext* paint = nullptr;  // BeginPaint's surface, until EndPaint
         bool destroyed = false;
@@ -294,6 +295,11 @@ private:
     void HoldSurfaceUntilReleased(HWND hwnd, const Window& window);
     void HandlersReturned(const Window& window);
     void ReleaseSurfaceIfUnused(HWND hwnd);
+    SurfaceHold* FindHold(HWND hwnd);
+    SurfaceHold& ObtainHold(HWND hwnd);
+    // Drops the hold when nothing keeps it any more (and lets the host free a destroyed window's
+    // surface); true when it went.
+    bool DropHoldIfUnused(std::size_t index);
     void DrawDeferredOf(HWND hwnd);
     std::int64_t IntervalOf(int ms) const;
 
@@ -316,7 +322,9 @@ private:
     std::deque<InputEvent> m_input;
     std::deque<ForeignMessage> m_foreign;
     std::vector<HWND> m_paintList;
-    std::map<HWND, SurfaceHold> m_surfaceHolds;
+    // Few at a time (the contexts out now, the windows going while their handlers run), so a
+    // short list searched in place: taking and giving back a context allocates nothing.
+    std::vector<SurfaceHold> m_surfaceHolds;
     std::map<HWND, std::function<void()>> m_deferredDrawing;
     int m_surfacesAwaitingHandlers = 0;  // holds of destroyed windows whose handlers still run
     std::vector<Timer> m_timers;
