@@ -83,14 +83,11 @@ void HeadlessHost::CheckTimeLimit() {
                         " ms passed; a wait seems never to end");
 }
 
-DeviceContext* HeadlessHost::WindowSurface(HWND hwnd) {
+DeviceContext* HeadlessHost::FindSurface(HWND hwnd) {
     if (m_surfaceFactory) return m_surfaceFactory(hwnd);
-    // The table asks for its own surface at nearly every step: the last one found is remembered
-    // until its window goes.
-    if (hwnd == m_lastSurfaceWindow) return m_lastSurface;
     Window* window = WindowSystem::Instance().FromHandle(hwnd);
     if (!window) return nullptr;
-    std::unique_ptr<RecordingDC>& surface = m_surfaces[hwnd];
+    std::unique_ptr<RecordingDC>& surface = RecordFor(hwnd).surface;
     if (!surface) {
         const Rect client = window->ClientRect();
         const Size size{client.Width(), client.Height()};
@@ -110,6 +107,37 @@ DeviceContext* HeadlessHost::WindowSurface(HWND hwnd) {
     return surface.get();
 }
 
+HeadlessHost::WindowRecord* HeadlessHost::RecordOf(HWND hwnd) {
+    return const_cast<WindowRecord*>(std::as_const(*this).RecordOf(hwnd));
+}
+
+const HeadlessHost::WindowRecord* HeadlessHost::RecordOf(HWND hwnd) const {
+    const std::uintptr_t slot = HandleValue(hwnd) & ((std::uintptr_t{1} << kHandleSlotBits) - 1);
+    if (!hwnd || slot == 0 || slot > m_windows.size()) return nullptr;
+    const WindowRecord& record = m_windows[slot - 1];
+    return record.hwnd == hwnd ? &record : nullptr;
+}
+
+HeadlessHost::WindowRecord& HeadlessHost::RecordFor(HWND hwnd) {
+    const std::uintptr_t slot = HandleValue(hwnd) & ((std::uintptr_t{1} << kHandleSlotBits) - 1);
+    if (slot > m_windows.size()) m_windows.resize(slot);
+    WindowRecord& record = m_windows[slot - 1];
+    if (record.hwnd != hwnd) {
+        // The slot's last window went without this host hearing of it (it went with an earlier
+        // host): nothing of it is kept for the new one.
+        if (record.surface) KeepForReuse(std::move(record.surface));
+        record.paints = 0;
+        record.cursorChanges.clear();
+        record.hwnd = hwnd;
+    }
+    return record;
+}
+
+void HeadlessHost::KeepForReuse(std::unique_ptr<RecordingDC> surface) {
+    std::vector<std::unique_ptr<RecordingDC>>& kept = m_keptSurfaces[surface->KeepsPixels() ? 0 : 1];
+    if (kept.size() < kKeptSurfaces) kept.push_back(std::move(surface));
+}
+
 FileDialogAnswer HeadlessHost::ShowFileDialog(const FileDialogRequest& request) {
     m_fileDialogRequests.push_back(request);
     if (std::optional<FileDialogAnswer> answer = m_answers.TakeFileDialogAnswer()) return *answer;
@@ -117,66 +145,75 @@ FileDialogAnswer HeadlessHost::ShowFileDialog(const FileDialogRequest& request) 
 }
 
 void HeadlessHost::ReleaseSurface(HWND hwnd) {
-    auto it = m_retiredSurfaces.find(hwnd);
-    if (it == m_retiredSurfaces.end()) return;
-    std::unique_ptr<RecordingDC> surface = std::move(it->second);
-    m_retiredSurfaces.erase(it);
-    std::vector<std::unique_ptr<RecordingDC>>& kept = m_keptSurfaces[surface->KeepsPixels() ? 0 : 1];
-    if (kept.size() < kKeptSurfaces) kept.push_back(std::move(surface));
+    for (auto it = m_retiredSurfaces.begin(); it != m_retiredSurfaces.end(); ++it) {
+        if (it->first != hwnd) continue;
+        std::unique_ptr<RecordingDC> surface = std::move(it->second);
+        m_retiredSurfaces.erase(it);
+        KeepForReuse(std::move(surface));
+        return;
+    }
 }
 
 const RecordingDC* HeadlessHost::RetiredSurface(HWND hwnd) const {
-    auto it = m_retiredSurfaces.find(hwnd);
-    return it == m_retiredSurfaces.end() ? nullptr : it->second.get();
+    for (const auto& [retired, surface] : m_retiredSurfaces)
+        if (retired == hwnd) return surface.get();
+    return nullptr;
 }
 
 RecordingDC* HeadlessHost::Surface(HWND hwnd) const {
-    auto it = m_surfaces.find(hwnd);
-    return it == m_surfaces.end() ? nullptr : it->second.get();
+    const WindowRecord* record = RecordOf(hwnd);
+    return record ? record->surface.get() : nullptr;
 }
 
 void HeadlessHost::OnWindowEvent(HWND hwnd, WindowEvent event) {
-    if (event == WindowEvent::Destroyed) {
-        // A long run makes a window per prompt and never names a destroyed one again.
-        m_cursorChanges.erase(hwnd);
-        m_paints.erase(hwnd);
-        if (hwnd == m_lastSurfaceWindow) {
-            m_lastSurfaceWindow = nullptr;
-            m_lastSurface = nullptr;
-        }
-        // Kept, drawing nothing, until the engine says nobody draws on it any more.
-        auto it = m_surfaces.find(hwnd);
-        if (it != m_surfaces.end()) {
-            it->second->Retire();
-            m_retiredSurfaces[hwnd] = std::move(it->second);
-            m_surfaces.erase(it);
-        }
+    switch (event) {
+        case WindowEvent::Destroyed:
+            if (hwnd == m_lastSurfaceWindow) {
+                m_lastSurfaceWindow = nullptr;
+                m_lastSurface = nullptr;
+            }
+            if (WindowRecord* record = RecordOf(hwnd)) {
+                // Kept, drawing nothing, until the engine says nobody draws on it any more.
+                if (record->surface) {
+                    record->surface->Retire();
+                    m_retiredSurfaces.emplace_back(hwnd, std::move(record->surface));
+                }
+                // A long run makes a window per prompt and never names a destroyed one again.
+                record->paints = 0;
+                record->cursorChanges.clear();
+                record->hwnd = nullptr;
+            }
+            return;
+        case WindowEvent::Moved:
+            // Resized in place: a caller may hold the surface across a move.
+            if (WindowRecord* record = RecordOf(hwnd); record && record->surface) {
+                if (Window* window = WindowSystem::Instance().FromHandle(hwnd)) {
+                    const Rect client = window->ClientRect();
+                    record->surface->Resize(Size{client.Width(), client.Height()});
+                }
+            }
+            return;
+        case WindowEvent::CursorChanged:
+            if (Window* window = WindowSystem::Instance().FromHandle(hwnd))
+                RecordFor(hwnd).cursorChanges.push_back(window->CursorId());
+            return;
+        case WindowEvent::Painted:
+            if (WindowSystem::Instance().IsWindow(hwnd)) ++RecordFor(hwnd).paints;
+            return;
+        default:
+            return;
     }
-    if (event == WindowEvent::Moved) {
-        auto it = m_surfaces.find(hwnd);
-        Window* window = WindowSystem::Instance().FromHandle(hwnd);
-        // Resized in place: a caller may hold the surface across a move.
-        if (it != m_surfaces.end() && window) {
-            const Rect client = window->ClientRect();
-            it->second->Resize(Size{client.Width(), client.Height()});
-        }
-    }
-    if (event == WindowEvent::CursorChanged) {
-        if (Window* window = WindowSystem::Instance().FromHandle(hwnd)) m_cursorChanges[hwnd].push_back(window->CursorId());
-    }
-    if (event != WindowEvent::Painted) return;
-    ++m_paints[hwnd];
 }
 
 const std::vector<int>& HeadlessHost::CursorChanges(HWND hwnd) const {
     static const std::vector<int> kNone;
-    auto it = m_cursorChanges.find(hwnd);
-    return it == m_cursorChanges.end() ? kNone : it->second;
+    const WindowRecord* record = RecordOf(hwnd);
+    return record ? record->cursorChanges : kNone;
 }
 
 int HeadlessHost::PaintCount(HWND hwnd) const {
-    auto it = m_paints.find(hwnd);
-    return it == m_paints.end() ? 0 : it->second;
+    const WindowRecord* record = RecordOf(hwnd);
+    return record ? record->paints : 0;
 }
 
 void HeadlessHost::OnDispatch(const DispatchRecord& record) { m_trace.Record(record); }

@@ -24,12 +24,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Host.h"
@@ -66,7 +65,12 @@ public:
     void IdlePoll(std::optional<std::int64_t> nextDueMs) override;
     void WaitForWork(std::optional<std::int64_t> nextDueMs) override;
     void Sleep(std::int64_t ms) override;
-    DeviceContext* WindowSurface(HWND hwnd) override;
+    // The table asks for its own surface at nearly every step: the last one found is remembered
+    // until its window goes or a test installs its own factory.
+    DeviceContext* WindowSurface(HWND hwnd) override {
+        if (hwnd && hwnd == m_lastSurfaceWindow) return m_lastSurface;
+        return FindSurface(hwnd);
+    }
     void OnWindowEvent(HWND hwnd, WindowEvent event) override;
     void ReleaseSurface(HWND hwnd) override;
     void OnDispatch(const DispatchRecord& record) override;
@@ -119,7 +123,11 @@ public:
     // kept for the next window that draws (up to kKeptSurfaces of each kind: recording or
     // discarding), as a game opens and closes its bars and dialogs many times; it serves the new
     // window's handle only. A test may install its own factory instead.
-    void SetSurfaceFactory(std::function<DeviceContext*(HWND)> factory) { m_surfaceFactory = std::move(factory); }
+    void SetSurfaceFactory(std::function<DeviceContext*(HWND)> factory) {
+        m_surfaceFactory = std::move(factory);
+        m_lastSurfaceWindow = nullptr;
+        m_lastSurface = nullptr;
+    }
     // Off: surfaces made from now on measure text alike but keep no records (long self-play runs),
     // and no window is painted any more. A test's own surface factory keeps what is drawn.
     void SetKeepDrawing(bool keep) { m_keepDrawing = keep; }
@@ -159,6 +167,7 @@ private:
     };
 
     void CheckTimeLimit();
+    DeviceContext* FindSurface(HWND hwnd);
     enum class PumpResult { Dispatched, Empty, Quit };
     PumpResult PumpOne();
 
@@ -171,15 +180,30 @@ private:
     std::function<DeviceContext*(HWND)> m_surfaceFactory;
     bool m_keepDrawing = true;
     bool m_defersDrawing = false;
-    std::unordered_map<HWND, std::unique_ptr<RecordingDC>> m_surfaces;
+    // What the host keeps of a living window. Records sit in the place of their handle's slot, so
+    // a window made in the slot a destroyed one left takes the record over, cleared, with its room:
+    // a long run makes a window per prompt and finds each record without a search or an allocation.
+    struct WindowRecord {
+        HWND hwnd = nullptr;  // the living window the record is of, nullptr for none
+        std::unique_ptr<RecordingDC> surface;
+        int paints = 0;  // EndPaint or ReleaseDC
+        std::vector<int> cursorChanges;
+    };
+    // The record of a living window, or nullptr.
+    WindowRecord* RecordOf(HWND hwnd);
+    const WindowRecord* RecordOf(HWND hwnd) const;
+    // The record of `hwnd`, which names a living window, made or taken over on first use.
+    WindowRecord& RecordFor(HWND hwnd);
+    // A surface no window draws on any more waits for the next window that draws, if there is room.
+    void KeepForReuse(std::unique_ptr<RecordingDC> surface);
+
+    std::vector<WindowRecord> m_windows;  // by handle slot
     HWND m_lastSurfaceWindow = nullptr;  // the window WindowSurface found last, and its surface
     RecordingDC* m_lastSurface = nullptr;
-    std::map<HWND, std::unique_ptr<RecordingDC>> m_retiredSurfaces;  // of destroyed windows, still held
+    // Of destroyed windows, still held; few at a time.
+    std::vector<std::pair<HWND, std::unique_ptr<RecordingDC>>> m_retiredSurfaces;
     // Let go by destroyed windows, for new ones: [0] surfaces that keep records, [1] that keep nothing.
     std::vector<std::unique_ptr<RecordingDC>> m_keptSurfaces[2];
-    // Paints per living window, found by handle: a long run makes a window per prompt.
-    std::map<HWND, int> m_paints;
-    std::map<HWND, std::vector<int>> m_cursorChanges;
     std::vector<FileDialogRequest> m_fileDialogRequests;
     std::int64_t m_pollCostMs = kPollCostMs;
     std::int64_t m_stallLimitMs = kDefaultStallLimitMs;

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Cursor.h"
 
 namespace enginetest {
 namespace {
@@ -203,6 +204,48 @@ TEST(HeadlessHost, ADestroyedWindowsPaintCountIsForgottenWhileTheOthersKeepTheir
     const int nextBefore = world.host.PaintCount(next.Handle());
     PaintOnce(next.Handle());
     EXPECT_EQ(world.host.PaintCount(next.Handle()), nextBefore + 1);
+}
+
+// The host keeps what it knows of a window in the place of the window's handle slot, and the next
+// window made takes the slot a destroyed one left: it starts with nothing of the old one, whose
+// handle names nothing any more.
+TEST(HeadlessHost, AWindowInTheSlotAGoneOneLeftStartsClean) {
+    World world;
+    TestWindow old;
+    old.Create(TopLevel(platform::WindowKind::Popup, "Prompt", {100, 100, 300, 200}));
+    const HWND gone = old.Handle();
+    SetCursor(gone, LoadCursor(SYSTEM_CURSOR_HAND));
+    PaintOnce(gone);
+    ASSERT_FALSE(world.host.CursorChanges(gone).empty());
+    ASSERT_GT(world.host.PaintCount(gone), 0);
+    ASSERT_NE(world.host.Surface(gone), nullptr);
+    old.DestroyWindow();
+
+    TestWindow next;
+    next.Create(TopLevel(platform::WindowKind::Popup, "Prompt", {100, 100, 300, 200}));
+    const std::uintptr_t slotMask = (std::uintptr_t{1} << kHandleSlotBits) - 1;
+    ASSERT_EQ(HandleValue(next.Handle()) & slotMask, HandleValue(gone) & slotMask)
+        << "the new window takes the slot the old one left";
+    ASSERT_NE(next.Handle(), gone);
+    EXPECT_TRUE(world.host.CursorChanges(next.Handle()).empty());
+    EXPECT_EQ(world.host.PaintCount(next.Handle()), 0);
+    EXPECT_EQ(world.host.Surface(next.Handle()), nullptr) << "it has drawn nothing yet";
+
+    // The old handle names nothing, before and after the new window draws.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(IsWindow(gone));
+        EXPECT_TRUE(world.host.CursorChanges(gone).empty());
+        EXPECT_EQ(world.host.PaintCount(gone), 0);
+        EXPECT_EQ(world.host.Surface(gone), nullptr);
+        EXPECT_EQ(world.host.RetiredSurface(gone), nullptr);
+        EXPECT_EQ(GetDC(gone), nullptr);
+        SetCursor(next.Handle(), LoadCursor(SYSTEM_CURSOR_HAND));
+        PaintOnce(next.Handle());
+    }
+    EXPECT_EQ(world.host.CursorChanges(next.Handle()), std::vector<int>{SYSTEM_CURSOR_HAND});
+    EXPECT_EQ(world.host.PaintCount(next.Handle()), 2);
+    ASSERT_NE(world.host.Surface(next.Handle()), nullptr);
+    EXPECT_EQ(world.host.Surface(next.Handle())->Records().size(), 2u) << "its own drawing only";
 }
 
 TEST(HeadlessHost, ASurfaceKeepsPixelsUnlessTheHostDropsWhatIsDrawn) {
