@@ -103,11 +103,14 @@ bool WindowSystem::RedrawWindow(HWND hwnd, const Rect* rect, UINT flags) {
 }
 
 DeviceContext* WindowSystem::BeginPaint(HWND hwnd, PaintInfo* info) {
-    if (!FromHandle(hwnd)) return nullptr;
-    // What was put off lies under the paint, as if drawn when asked for.
-    DrawDeferredOf(hwnd);
     Window* window = FromHandle(hwnd);
     if (!window) return nullptr;
+    // What was put off lies under the paint, as if drawn when asked for (and may end the window).
+    if (!m_deferredDrawing.empty()) {
+        DrawDeferredOf(hwnd);
+        window = FromHandle(hwnd);
+        if (!window) return nullptr;
+    }
     ++window->m_paintCount;
     DeviceContext* dc = m_host->WindowSurface(hwnd);
     const Rect area = window->m_needsPaint ? window->m_updateRect : Rect{};
@@ -147,8 +150,10 @@ void WindowSystem::EndPaint(HWND hwnd, const PaintInfo* info) {
 
 DeviceContext* WindowSystem::GetDC(HWND hwnd) {
     if (!IsWindow(hwnd)) return nullptr;
-    DrawDeferredOf(hwnd);
-    if (!IsWindow(hwnd)) return nullptr;
+    if (!m_deferredDrawing.empty()) {
+        DrawDeferredOf(hwnd);
+        if (!IsWindow(hwnd)) return nullptr;
+    }
     DeviceContext* dc = m_host->WindowSurface(hwnd);
     if (dc) {
         dc->SaveDC();
