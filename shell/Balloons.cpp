@@ -8,6 +8,7 @@
 #include "flow/FrameGlobals.h"
 #include "model/CardCodes.h"
 #include "model/GameState.h"
+#include "model/NumberText.h"
 #include "model/Settings.h"
 #include "model/Trace.h"
 #include "platform/core/Clock.h"
@@ -19,8 +20,6 @@
 #include "shell/TableDC.h"
 #include "shell/TableTexts.h"
 #include "tavlo/Tavlo.h"
-
-#include <charconv>
 
 namespace {
 
@@ -39,13 +38,7 @@ void WaitWhileBalloonUp() {
 // stands for the 18 a pass was said to.
 std::string BalloonWords(int stringId, int value) {
     std::string text = platform::LoadString(stringId);
-    if (value > 0) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value == 1 ? 18 : value).ptr;
-        const auto length = static_cast<std::size_t>(end - digits);
-        if (length < 3) text.append(3 - length, ' ');
-        text.append(digits, length);
-    }
+    if (value > 0) AppendNumber(text, value == 1 ? 18 : value, 3);
     return text;
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/CardCodes.h"
 #include "model/GameState.h"
+#include "model/NumberText.h"
 #include "model/Settings.h"
 #include "model/Rounds.h"
 #include "model/Skat.h"
@@ -15,23 +16,31 @@
 #include "resources/ids.h"
 #include "shell/ShellGlobals.h"
 
-#include <cstdio>
+#include <string>
 
 void CMainFrame::ShowMatchState() {
     const int t = g_Game.FlowState == STATE_PLAY ? 10 - GameObject().PersonsHand().count : 0;
-    char text[96];
+    std::string clock;
     switch (g_Game.MatchMode) {
         case 1:
             FrameTexts().SetStatusText(platform::LoadString(IDS_MODE_DURATION));
             break;
         case 2: {
-            // The person's balance, then every seat's.
+            // The person's balance "balance-cards", then every seat's after the mode.
             const int* balance = g_GameList.Balances;
-            std::snprintf(text, sizeof text, "%4d-%d", balance[2], t);
-            FrameTexts().SetClockText(text);
-            std::snprintf(text, sizeof text, " (%d, %d, %d)", balance[0], balance[1], balance[2]);
-            FrameTexts().SetStatusText(platform::LoadString(IDS_MODE_BIERLACHS));
-            FrameTexts().AppendStatusText(text);
+            AppendNumber(clock, balance[2], 4);
+            clock += '-';
+            AppendNumber(clock, t);
+            FrameTexts().SetClockText(clock);
+            std::string status = platform::LoadString(IDS_MODE_BIERLACHS);
+            status += " (";
+            AppendNumber(status, balance[0]);
+            status += ", ";
+            AppendNumber(status, balance[1]);
+            status += ", ";
+            AppendNumber(status, balance[2]);
+            status += ')';
+            FrameTexts().SetStatusText(status);
             break;
         }
         default: {
@@ -39,14 +48,22 @@ void CMainFrame::ShowMatchState() {
             // rounds of three games "round.game-cards".
             const int g = g_Game.GameCount + 1;
             const int inRound = g % 3 == 0 ? 3 : g % 3;
-            if (g_GameList.Header.Int(LIST_COUNTING) == 1) std::snprintf(text, sizeof text, "%4d-%d", g, t);
-            else std::snprintf(text, sizeof text, "%3d.%d-%d", (g + 2) / 3, inRound, t);
-            FrameTexts().SetClockText(text);
+            if (g_GameList.Header.Int(LIST_COUNTING) == 1) {
+                AppendNumber(clock, g, 4);
+            } else {
+                AppendNumber(clock, (g + 2) / 3, 3);
+                clock += '.';
+                AppendNumber(clock, inRound);
+            }
+            clock += '-';
+            AppendNumber(clock, t);
+            FrameTexts().SetClockText(clock);
             FrameTexts().SetStatusText(platform::LoadString(g_Game.MatchMode == 3 ? IDS_MODE_UNLIMITED : IDS_MODE_SERIES));
             break;
         }
     }
     if (g_Game.FlowState != STATE_PLAY) SetStatusPane(0, Texts().StatusText);
-    SetStatusPane(1, Texts().ClockText);
-    g_Shell.GameNumberText = Texts().ClockText.substr(0, Texts().ClockText.find('-'));
+    const std::string& shown = Texts().ClockText;
+    SetStatusPane(1, shown);
+    g_Shell.GameNumberText.assign(shown, 0, shown.find('-'));
 }
