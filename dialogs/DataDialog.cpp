@@ -7,6 +7,7 @@
 #include "resources/FlowIds.h"
 #include "match/GameList.h"
 #include "model/GameState.h"
+#include "model/NumberText.h"
 #include "model/Settings.h"
 #include "platform/core/Resources.h"
 #include "resources/ids.h"
@@ -15,17 +16,15 @@ DataPanelTexts g_DataPanelTexts;
 
 namespace {
 
-std::string Number(int value) { return std::to_string(value); }
-
-// The name of the seat that won the last trick: a blank before the first trick.
-std::string TrickWinnerName(const std::array<std::string, 3>& names, int seat) {
-    return seat >= 0 && seat < 3 ? names[static_cast<std::size_t>(seat)] : std::string(" ");
-}
-
+// The names go into the texts the panel keeps: written over the texts there, which keeps their room.
 void FillNames(DataPanelTexts& texts, const std::array<std::string, 3>& names, int trickWinner) {
-    texts.PlainNames = names;
-    for (std::size_t seat = 0; seat < 3; ++seat) texts.Names[seat] = names[seat] + ":";
-    texts.TrickWinner = TrickWinnerName(names, trickWinner);
+    for (std::size_t seat = 0; seat < 3; ++seat) {
+        texts.PlainNames[seat] = names[seat];
+        texts.Names[seat].assign(names[seat]).push_back(':');
+    }
+    // The seat that won the last trick by name: a blank before the first trick.
+    if (trickWinner >= 0 && trickWinner < 3) texts.TrickWinner = names[static_cast<std::size_t>(trickWinner)];
+    else texts.TrickWinner.assign(1, ' ');
 }
 
 }  // namespace
@@ -54,14 +53,15 @@ DataPanelFacts CurrentDataPanelFacts() {
 void FillDataPanelTexts(DataPanelTexts& texts, const DataPanelFacts& facts, const std::string& soloist,
                         const std::string& game, const std::string& status, const std::string& announcement,
                         const std::string& reply, const std::string& bid, const std::array<std::string, 3>& names) {
+    // The texts are collected at every step of a game and shown only when the panel is open, so
+    // each is written over the one kept before (numbers without a temporary string).
     // 1. The match mode and its limit.
     const int mode = facts.matchMode >= 10 ? facts.matchMode - 10 : facts.matchMode;
-    const std::string label = platform::LoadString(IDS_MODE_SERIES + (mode >= 0 && mode <= 3 ? mode : 3));
-    switch (mode) {
-        case 0: texts.Mode = label + ": " + Number(facts.maxRounds); break;
-        case 1: texts.Mode = label + ": " + Number(facts.maxTime / 60); break;
-        case 2: texts.Mode = label + ": " + Number(facts.maxCredit); break;
-        default: texts.Mode = label; break;
+    texts.Mode = platform::LoadString(IDS_MODE_SERIES + (mode >= 0 && mode <= 3 ? mode : 3));
+    const int limits[] = {facts.maxRounds, facts.maxTime / 60, facts.maxCredit};
+    if (mode >= 0 && mode <= 2) {
+        texts.Mode += ": ";
+        AppendNumber(texts.Mode, limits[mode]);
     }
     // 2. The texts as given.
     texts.Soloist = soloist;
@@ -73,25 +73,29 @@ void FillDataPanelTexts(DataPanelTexts& texts, const DataPanelFacts& facts, cons
     // 3. The round, unless the clock writes the remaining time there.
     if (mode != 1) {
         const int n = facts.listedGames;
-        if (!bid.empty())
+        if (!bid.empty()) {
             texts.Round.clear();
-        else if (facts.numberedThrough == 1)
-            texts.Round = Number(n + 1);
-        else
-            texts.Round = Number((n + 3) / 3) + " / " + Number(n % 3 + 1);
+        } else if (facts.numberedThrough == 1) {
+            AssignNumber(texts.Round, n + 1);
+        } else {
+            AssignNumber(texts.Round, (n + 3) / 3);
+            texts.Round += " / ";
+            AppendNumber(texts.Round, n % 3 + 1);
+        }
     }
     // 4. and 5. Per seat: the games as soloist, the points and the weighted performance; in
     // Bierlachs mode both columns show what is left of the seat's credit.
     for (std::size_t seat = 0; seat < 3; ++seat) {
-        texts.Games[seat] = Number(facts.games[seat]);
-        texts.Won[seat] = Number(facts.won[seat]);
-        texts.Lost[seat] = Number(facts.lost[seat]);
+        AssignNumber(texts.Games[seat], facts.games[seat]);
+        AssignNumber(texts.Won[seat], facts.won[seat]);
+        AssignNumber(texts.Lost[seat], facts.lost[seat]);
         if (mode == 2) {
-            texts.Points[seat] = texts.Weighted[seat] = Number(facts.balances[seat]);
+            AssignNumber(texts.Points[seat], facts.balances[seat]);
+            AssignNumber(texts.Weighted[seat], facts.balances[seat]);
         } else {
             const int othersLost = facts.lost[(seat + 1) % 3] + facts.lost[(seat + 2) % 3];
-            texts.Points[seat] = Number(facts.points[seat]);
-            texts.Weighted[seat] = Number((facts.won[seat] - facts.lost[seat]) * 50 + facts.points[seat] + 40 * othersLost);
+            AssignNumber(texts.Points[seat], facts.points[seat]);
+            AssignNumber(texts.Weighted[seat], (facts.won[seat] - facts.lost[seat]) * 50 + facts.points[seat] + 40 * othersLost);
         }
     }
     // 6. The names, and with them the trick winner.
@@ -109,9 +113,8 @@ CDataDialog::CDataDialog() : CModelessDialog(kTemplateId, -1) {}
 
 void CDataDialog::CollectGameData(const std::string& soloist, const std::string& game, const std::string& status,
                                   const std::string& announcement, const std::string& reply, const std::string& bid,
-                                  const std::string& name0, const std::string& name1, const std::string& name2) {
-    FillDataPanelTexts(g_DataPanelTexts, CurrentDataPanelFacts(), soloist, game, status, announcement, reply, bid,
-                       {name0, name1, name2});
+                                  const std::array<std::string, 3>& names) {
+    FillDataPanelTexts(g_DataPanelTexts, CurrentDataPanelFacts(), soloist, game, status, announcement, reply, bid, names);
 }
 
 void CDataDialog::CollectGameTexts(const std::string& name0, const std::string& name1, const std::string& name2) {

@@ -59,7 +59,7 @@ public:
     // The frame's collectors: the texts of the running match into g_DataPanelTexts.
     static void CollectGameData(const std::string& soloist, const std::string& game, const std::string& status,
                                 const std::string& announcement, const std::string& reply, const std::string& bid,
-                                const std::string& name0, const std::string& name1, const std::string& name2);
+                                const std::array<std::string, 3>& names);
     static void CollectGameTexts(const std::string& name0, const std::string& name1, const std::string& name2);
 
     // Copies every text into its field.

@@ -53,27 +53,32 @@ bool BetweenGames() { return g_Game.FlowState == STATE_NEW || g_Game.FlowState =
 }  // namespace
 
 void CFramePanels::ShowDataDialog(int reset, int collect) {
-    const std::string names[3] = {frame_.GetPlayerName(0), frame_.GetPlayerName(1), frame_.GetPlayerName(2)};
-    // 1. The rule set.
-    const std::string rule = RuleSetText();
-    if (reset && collect) {
-        // 2. Only the rule text: the game's own texts are empty.
-        CDataDialog::CollectGameData("", "", rule, "", "", "", names[0], names[1], names[2]);
-        return;
-    }
     if (collect) {
-        // 3. The game: soloist, its name with what was announced, Kontra, the announcement and the bid.
+        const std::array<std::string, 3> names{frame_.GetPlayerName(0), frame_.GetPlayerName(1), frame_.GetPlayerName(2)};
+        // 1. The rule set.
+        const std::string rule = RuleSetText();
+        if (reset) {
+            // 2. Only the rule text: the game's own texts are empty.
+            const std::string none;
+            CDataDialog::CollectGameData(none, none, rule, none, none, none, names);
+            return;
+        }
+        // 3. The game: soloist, its name with what was announced, Kontra, the announcement and the bid;
+        // the soloist and the game only while it is played.
         const int type = g_Game.GameType;
-        std::string soloist, game = type >= 0 && type <= 7 ? platform::LoadString(GameNameId(type)) : std::string();
-        if (type == GAME_RAMSCH) {
-            if (frame_.Ramsch().RamschPushCount > 0)
-                game += " (" + std::to_string(frame_.Ramsch().RamschPushCount) + " " + platform::LoadString(kTimes) +
-                        " " + platform::LoadString(kPassOn) + ")";
-        } else {
-            if (g_Game.Soloist >= 0 && g_Game.Soloist < 3) soloist = names[g_Game.Soloist];
-            if (type != GAME_REVOLUTION) {
-                if (g_Game.OuvertAnnounced) game += platform::LoadString(IDS_SUFFIX_OUVERT);
-                if (g_Game.HandAnnounced) game += platform::LoadString(IDS_SUFFIX_HAND);
+        std::string soloist, game;
+        if (g_Game.FlowState == STATE_PLAY) {
+            if (type >= 0 && type <= 7) game = platform::LoadString(GameNameId(type));
+            if (type == GAME_RAMSCH) {
+                if (frame_.Ramsch().RamschPushCount > 0)
+                    game += " (" + std::to_string(frame_.Ramsch().RamschPushCount) + " " + platform::LoadString(kTimes) +
+                            " " + platform::LoadString(kPassOn) + ")";
+            } else {
+                if (g_Game.Soloist >= 0 && g_Game.Soloist < 3) soloist = names[g_Game.Soloist];
+                if (type != GAME_REVOLUTION) {
+                    if (g_Game.OuvertAnnounced) game += platform::LoadString(IDS_SUFFIX_OUVERT);
+                    if (g_Game.HandAnnounced) game += platform::LoadString(IDS_SUFFIX_HAND);
+                }
             }
         }
         std::string kontra;
@@ -89,10 +94,9 @@ void CFramePanels::ShowDataDialog(int reset, int collect) {
             else if (g_Game.SchneiderAnnounced) announcement = platform::LoadString(IDS_BALLOON_SCHNEIDER);
             if (!BetweenGames() && type != GAME_NULL && type != GAME_REVOLUTION) bid = std::to_string(BidValue(-1));
         }
-        if (g_Game.FlowState != STATE_PLAY) soloist.clear(), game.clear();
-        CDataDialog::CollectGameData(soloist, game, rule, announcement, kontra, bid, names[0], names[1], names[2]);
+        CDataDialog::CollectGameData(soloist, game, rule, announcement, kontra, bid, names);
         // Between games no trick has a winner to show.
-        if (BetweenGames()) g_DataPanelTexts.TrickWinner = " ";
+        if (BetweenGames()) g_DataPanelTexts.TrickWinner.assign(1, ' ');
     }
     // 4. An open panel shows the texts; a closed one opens unless only the texts were collected.
     if (auto* panel = PanelAs<CDataDialog>(PanelWindow(CM_CLOSE_DATA))) {
