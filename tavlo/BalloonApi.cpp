@@ -3,6 +3,8 @@
 #include "platform/core/WindowApi.h"
 #include "tavlo/Table.h"
 
+#include <utility>
+
 namespace {
 
 tavlo::BalloonDeck* BalloonsOf(HWND window) {
@@ -29,9 +31,18 @@ int WB_DeleteBalloonDeck(HWND window) {
 int WB_ShowBalloon(HWND window, int id, int x, int y, int tail, std::string_view text) {
     tavlo::Table* table = tavlo::FindTable(window);
     if (!table || !table->balloons || !tavlo::IsBalloonId(id)) return 0;
-    auto& shown = table->balloons->shown;
-    if (const auto it = shown.find(id); it != shown.end()) table->Erase(it->second.bounds);
-    tavlo::Balloon& balloon = shown[id];
+    tavlo::BalloonDeck& deck = *table->balloons;
+    auto it = deck.shown.find(id);
+    if (it != deck.shown.end()) {
+        table->Erase(it->second.bounds);
+    } else if (deck.spare) {
+        deck.spare.key() = id;
+        it = deck.shown.insert(std::move(deck.spare)).position;
+    } else {
+        it = deck.shown.try_emplace(id).first;
+    }
+    // Every field is set anew, whether the place is fresh or one a removed balloon left.
+    tavlo::Balloon& balloon = it->second;
     balloon.position = {x, y};
     balloon.tail = tail;
     balloon.text.assign(text);
@@ -64,11 +75,11 @@ int WB_IsBalloonShown(HWND window, int id) {
 int WB_RemoveBalloon(HWND window, int id) {
     tavlo::Table* table = tavlo::FindTable(window);
     if (!table || !table->balloons) return 0;
-    auto& shown = table->balloons->shown;
-    const auto it = shown.find(id);
-    if (it == shown.end()) return 0;
+    tavlo::BalloonDeck& deck = *table->balloons;
+    const auto it = deck.shown.find(id);
+    if (it == deck.shown.end()) return 0;
     const platform::Rect area = it->second.bounds;
-    shown.erase(it);
+    deck.spare = deck.shown.extract(it);
     table->Erase(area);
     return 1;
 }

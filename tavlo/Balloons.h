@@ -53,9 +53,11 @@ struct Balloon {
     platform::Rect bounds;  // as last laid out
 };
 
-// The balloons a window shows, by id.
+// The balloons a window shows, by id. A balloon taken down leaves its place in the map behind for
+// the next one shown: the seats' balloons come and go at every bid and trick.
 struct BalloonDeck {
     std::map<int, Balloon> shown;
+    std::map<int, Balloon>::node_type spare;
 };
 
 }  // namespace tavlo

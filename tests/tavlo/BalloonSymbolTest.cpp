@@ -4,6 +4,7 @@
 
 #include "TavloFixture.h"
 #include "tavlo/Balloons.h"
+#include "tavlo/Table.h"
 
 namespace tavlo_test {
 namespace {
@@ -147,6 +148,32 @@ TEST_F(BalloonSymbolTest, RemovingABalloonHandsItsAreaToThePaint) {
     EXPECT_EQ(update.top, 100);
     EXPECT_EQ(update.right, 241);
     EXPECT_GT(update.bottom, 100 + 2 * 6 + 14 + 20 - 1);  // body of one line and the tail
+}
+
+// A balloon taken down leaves its place for the next one shown: what is shown then is the new
+// balloon alone, under its own id, with its own text, place, tail and bounds.
+TEST_F(BalloonSymbolTest, ABalloonShownAfterOneTakenDownIsWhollyTheNewOne) {
+    WB_ShowBalloon(table, 5, 100, 100, 40, "Hast du mehr? Ich habe einen ganz besonders langen Satz zu sagen");
+    ASSERT_EQ(WB_RemoveBalloon(table, 5), 1);
+    ASSERT_EQ(WB_ShowBalloon(table, 6, 400, 30, 20, "18"), 1);
+    EXPECT_EQ(WB_IsBalloonShown(table, 5), 0);
+    EXPECT_EQ(WB_IsBalloonShown(table, 6), 1);
+    const tavlo::Table* state = tavlo::FindTable(table);
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(state->balloons->shown.size(), 1u);
+    const tavlo::Balloon& shown = state->balloons->shown.at(6);
+    EXPECT_EQ(shown.text, "18");
+    EXPECT_EQ(shown.position, (platform::Point{400, 30}));
+    EXPECT_EQ(shown.tail, 20);
+    EXPECT_EQ(shown.bounds, tavlo::EstimateBalloonBounds({400, 30}, 20, "18"));
+
+    // Taken down in turn, it hands the paint its own area, not the long balloon's.
+    const platform::Rect bounds = shown.bounds;
+    ValidateRect(table, nullptr);
+    ASSERT_EQ(WB_RemoveBalloon(table, 6), 1);
+    platform::Rect update;
+    ASSERT_TRUE(GetUpdateRect(table, &update));
+    EXPECT_EQ(update, bounds);
 }
 
 // A shown balloon keeps only its bounds, worked out without laying the lines out; they must be
