@@ -43,6 +43,8 @@ int WS_DrawSymbol(HWND window, int id, int x, int y, platform::DeviceContext* dc
     if (!dc) {
         if (WS_IsSymbolShown(window, id)) return WS_ShowSymbol(window, id, x, y);
         if (!SymbolsOf(window) || !tavlo::IsSymbolId(id)) return 0;
+        // A symbol that is not shown leaves only pixels: a surface that keeps none is not taken.
+        if (!SurfaceKeepsPixels(window)) return IsWindow(window) ? 1 : 0;
         platform::DeviceContext* surface = GetDC(window);
         if (!surface) return 0;
         tavlo::DrawSymbol(*surface, id, {x, y});
