@@ -1,14 +1,8 @@
 #include "model/Trace.h"
 
-namespace {
 TraceSink g_TraceSink;
-}  // namespace
 
 void SetTraceSink(TraceSink sink) { g_TraceSink = sink; }
-
-bool IsTraceOn() { return g_TraceSink.IsOn && g_TraceSink.IsOn(); }
-
-bool IsTraceOn(unsigned flags) { return IsTraceOn() && (!g_TraceSink.Wants || g_TraceSink.Wants(flags)); }
 
 void WriteTrace(const std::string& text, unsigned flags) {
     if (IsTraceOn() && g_TraceSink.Write) g_TraceSink.Write(text, flags);

@@ -23,14 +23,17 @@ struct TraceSink {
     bool (*Wants)(unsigned flags) = nullptr;
 };
 void SetTraceSink(TraceSink sink);
+// The sink installed; set through SetTraceSink only. The checks below read it inline, as the hot
+// steps ask them many times a trick whether to build a line at all.
+extern TraceSink g_TraceSink;
 
 void WriteTrace(const std::string& text, unsigned flags);
 // A fixed line: its string is made only when it is written.
 void WriteTrace(const char* text, unsigned flags);
 // Whether a trace line would go anywhere; hot paths test it before they build the text.
-bool IsTraceOn();
+inline bool IsTraceOn() { return g_TraceSink.IsOn && g_TraceSink.IsOn(); }
 // Whether a line of these flags would be written: lines of the hot steps are built only then.
-bool IsTraceOn(unsigned flags);
+inline bool IsTraceOn(unsigned flags) { return IsTraceOn() && (!g_TraceSink.Wants || g_TraceSink.Wants(flags)); }
 
 // Names of suits (0..3, 6 Grand, 7 Ramsch) and ranks in trace lines.
 const char* SuitName(int suit);
