@@ -85,18 +85,23 @@ void FillDataPanelTexts(DataPanelTexts& texts, const DataPanelFacts& facts, cons
     }
     // 4. and 5. Per seat: the games as soloist, the points and the weighted performance; in
     // Bierlachs mode both columns show what is left of the seat's credit.
-    for (std::size_t seat = 0; seat < 3; ++seat) {
-        AssignNumber(texts.Games[seat], facts.games[seat]);
-        AssignNumber(texts.Won[seat], facts.won[seat]);
-        AssignNumber(texts.Lost[seat], facts.lost[seat]);
-        if (mode == 2) {
-            AssignNumber(texts.Points[seat], facts.balances[seat]);
-            AssignNumber(texts.Weighted[seat], facts.balances[seat]);
-        } else {
-            const int othersLost = facts.lost[(seat + 1) % 3] + facts.lost[(seat + 2) % 3];
-            AssignNumber(texts.Points[seat], facts.points[seat]);
-            AssignNumber(texts.Weighted[seat], (facts.won[seat] - facts.lost[seat]) * 50 + facts.points[seat] + 40 * othersLost);
+    const DataPanelSeatFacts seatFacts{mode == 2, facts.games, facts.won, facts.lost, facts.points, facts.balances};
+    if (texts.SeatColumnsFrom != seatFacts) {
+        for (std::size_t seat = 0; seat < 3; ++seat) {
+            AssignNumber(texts.Games[seat], facts.games[seat]);
+            AssignNumber(texts.Won[seat], facts.won[seat]);
+            AssignNumber(texts.Lost[seat], facts.lost[seat]);
+            if (mode == 2) {
+                AssignNumber(texts.Points[seat], facts.balances[seat]);
+                AssignNumber(texts.Weighted[seat], facts.balances[seat]);
+            } else {
+                const int othersLost = facts.lost[(seat + 1) % 3] + facts.lost[(seat + 2) % 3];
+                AssignNumber(texts.Points[seat], facts.points[seat]);
+                AssignNumber(texts.Weighted[seat],
+                             (facts.won[seat] - facts.lost[seat]) * 50 + facts.points[seat] + 40 * othersLost);
+            }
         }
+        texts.SeatColumnsFrom = seatFacts;
     }
     // 6. The names, and with them the trick winner.
     FillNames(texts, names, facts.trickWinner);

@@ -6,10 +6,18 @@
 // outlive the panel for its next opening.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "dialogs/HelpToggle.h"
 #include "dialogs/ModelessDialog.h"
+
+// What the seats' columns of the panel are written from.
+struct DataPanelSeatFacts {
+    bool bierlachs = false;
+    std::array<int, 3> games{}, won{}, lost{}, points{}, balances{};
+    bool operator==(const DataPanelSeatFacts&) const = default;
+};
 
 // The panel's texts, by field.
 struct DataPanelTexts {
@@ -18,6 +26,9 @@ struct DataPanelTexts {
     std::array<std::string, 3> Games, Won, Lost, Points, Weighted;
     // The three names as given, for the trick winner.
     std::array<std::string, 3> PlainNames;
+    // The facts the seats' columns were last written from: they change once a game, while the texts
+    // are collected at every step, so the columns are written again only when these differ.
+    std::optional<DataPanelSeatFacts> SeatColumnsFrom;
 
     void Reset() { *this = DataPanelTexts(); }
 };

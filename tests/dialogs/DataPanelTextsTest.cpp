@@ -16,6 +16,16 @@ protected:
                            {"Anna", "Bert", "Carla"});
         return texts;
     }
+    // A match under way: every seat has played, won and lost, and its points and credit differ.
+    static DataPanelFacts SeatsUnderWay() {
+        DataPanelFacts facts;
+        facts.games = {4, 2, 1};
+        facts.won = {3, 1, 0};
+        facts.lost = {1, 1, 1};
+        facts.points = {100, -20, 7};
+        facts.balances = {480, 501, -3};
+        return facts;
+    }
 };
 
 TEST_F(DataPanelTextsTest, TheModeNamesItsLimit) {
@@ -54,12 +64,7 @@ TEST_F(DataPanelTextsTest, TheRoundCountsTheListedGames) {
 }
 
 TEST_F(DataPanelTextsTest, PointsAndPerformanceOrTheBierlachsBalances) {
-    DataPanelFacts facts;
-    facts.games = {4, 2, 1};
-    facts.won = {3, 1, 0};
-    facts.lost = {1, 1, 1};
-    facts.points = {100, -20, 7};
-    facts.balances = {480, 501, -3};
+    DataPanelFacts facts = SeatsUnderWay();
     const DataPanelTexts series = Fill(facts);
     EXPECT_EQ(series.Games[0], "4");
     EXPECT_EQ(series.Won[1], "1");
@@ -74,6 +79,40 @@ TEST_F(DataPanelTextsTest, PointsAndPerformanceOrTheBierlachsBalances) {
     for (std::size_t seat = 0; seat < 3; ++seat) {
         EXPECT_EQ(bierlachs.Points[seat], std::to_string(facts.balances[seat]));
         EXPECT_EQ(bierlachs.Weighted[seat], std::to_string(facts.balances[seat]));
+    }
+}
+
+// The texts are collected again and again into the same record: whichever seat fact changed since
+// the last collection, the columns show the new one.
+TEST_F(DataPanelTextsTest, TheColumnsFollowEveryChangeOfTheSeatsFacts) {
+    const DataPanelFacts before = SeatsUnderWay();
+    const struct {
+        const char* change;
+        int modeBefore;
+        void (*apply)(DataPanelFacts&);
+    } changes[] = {
+        {"games", 0, [](DataPanelFacts& f) { f.games[1] = 3; }},
+        {"won", 0, [](DataPanelFacts& f) { f.won[2] = 1; }},
+        {"lost", 0, [](DataPanelFacts& f) { f.lost[0] = 2; }},
+        {"points", 0, [](DataPanelFacts& f) { f.points[1] = 41; }},
+        {"to Bierlachs", 0, [](DataPanelFacts& f) { f.matchMode = 2; }},
+        {"balances", 2, [](DataPanelFacts& f) { f.balances[2] = -60; }},
+    };
+    for (const auto& c : changes) {
+        DataPanelFacts first = before;
+        first.matchMode = c.modeBefore;
+        DataPanelFacts after = first;
+        c.apply(after);
+        DataPanelTexts texts;
+        FillDataPanelTexts(texts, first, "", "", "", "", "", "", {"Anna", "Bert", "Carla"});
+        FillDataPanelTexts(texts, after, "", "", "", "", "", "", {"Anna", "Bert", "Carla"});
+        DataPanelTexts fresh;
+        FillDataPanelTexts(fresh, after, "", "", "", "", "", "", {"Anna", "Bert", "Carla"});
+        EXPECT_EQ(texts.Games, fresh.Games) << c.change;
+        EXPECT_EQ(texts.Won, fresh.Won) << c.change;
+        EXPECT_EQ(texts.Lost, fresh.Lost) << c.change;
+        EXPECT_EQ(texts.Points, fresh.Points) << c.change;
+        EXPECT_EQ(texts.Weighted, fresh.Weighted) << c.change;
     }
 }
 
