@@ -6,6 +6,7 @@
 #include "model/GameTypeLookups.h"
 #include "model/Player.h"
 #include "model/PlayerServices.h"
+#include "model/SuitRuns.h"
 #include "model/Trace.h"
 #include "model/Trick.h"
 
@@ -41,26 +42,6 @@ void CPlayer::SetTrumpCount() const {
 }
 
 namespace {
-
-// For every set of ranks (bit r for rank index r) the ranks of the set in the order a suit is
-// walked from the top, and how many: a suit column is listed from one table row, without a test
-// per rank. Ranks outside the walk (the Jack outside Null) are left out.
-struct SuitRuns {
-    std::uint8_t Count[256] = {};
-    std::uint8_t Ranks[256][8] = {};
-    template <int N>
-    constexpr explicit SuitRuns(const int (&walk)[N]) {
-        for (unsigned set = 0; set < 256; ++set)
-            for (int rank : walk)
-                if ((set >> rank) & 1u) Ranks[set][Count[set]++] = static_cast<std::uint8_t>(rank);
-    }
-};
-
-// A 10 K Q 9 8 7 (SuitRankList) and A K Q J 10 9 8 7 (NullRankList), as rank indexes.
-constexpr int PlainWalk[] = {ACE, TEN, KING, QUEEN, NINE, EIGHT, SEVEN};
-constexpr int NullWalk[] = {ACE, KING, QUEEN, JACK, TEN, NINE, EIGHT, SEVEN};
-constexpr SuitRuns PlainRuns(PlainWalk);
-constexpr SuitRuns NullRuns(NullWalk);
 
 // The ranks of plain suit 0..3 that the walk lists: those held (held true) or those neither held
 // nor gone (held false), bit r for rank index r.
@@ -105,9 +86,19 @@ int CollectSuit(const CPlayer& player, int suit, bool held, int* list) {
 }
 
 int HighestOutstanding(const CPlayer& player, int suit) {
-    int highest = NO_CARD;
-    ListSuitColumn(player.handInfo, player.seat, suit, false, &highest, 1);
-    return highest;
+    // The first card CollectSuit would list, without walking the rest of the column.
+    if (suit < 0 || suit > 8 || suit == GAME_NULL || suit == GAME_REVOLUTION) return NO_CARD;
+    const HandInfo& hand = player.handInfo;
+    const unsigned gone = GoneCards(player.seat);
+    if (suit == g_Game.GameType) {
+        for (int jackSuit = 0; jackSuit < 4; ++jackSuit)
+            if (hand.RankTable[jackSuit][JACK] == -1 && !((gone >> (SuitToBlock[jackSuit] * 8 + JACK)) & 1u))
+                return CardCodeOf(JACK, jackSuit);
+    }
+    if (suit >= 6) return NO_CARD;
+    const SuitRuns& runs = IsNullGame() ? NullRuns : PlainRuns;
+    const unsigned set = ListedRanks(hand, gone, suit, false);
+    return runs.Count[set] > 0 ? CardCodeOf(runs.Ranks[set][0], suit) : NO_CARD;
 }
 
 int CountOutstanding(const CPlayer& player, int suit) {
@@ -115,10 +106,10 @@ int CountOutstanding(const CPlayer& player, int suit) {
     bool null = IsNullGame();
     // In the Ramsch skat round nobody is asked as the skat's holder: skat cards stay unseen.
     int asking = g_Game.GameType == GAME_RAMSCH && g_Game.FlowState == STATE_ASK ? -1 : player.seat;
-    // The suit's eight cards are one byte of the gone-card mask (Jack at its rank bit).
-    unsigned suitGone = (GoneCards(asking) >> (SuitToBlock[suit] * 8)) & 0xFFu;
-    if (!null) suitGone &= ~(1u << JACK);
-    return (null ? 8 : 7) - CountCards(suitGone);
+    // The suit's eight cards are one byte of the gone-card mask (Jack at its rank bit); the walk
+    // table counts the ranks of the suit's walk, the Jack only in Null.
+    const unsigned suitGone = (GoneCards(asking) >> (SuitToBlock[suit] * 8)) & 0xFFu;
+    return null ? 8 - NullRuns.Count[suitGone] : 7 - PlainRuns.Count[suitGone];
 }
 
 bool MayHoldSuit(const CPlayer& player, int askedSeat, int suit) {

@@ -1,6 +1,7 @@
 #include "computer/evaluation/GameStatus.h"
 
 #include "computer/evaluation/FrameServices.h"
+#include "computer/play/CardQueries.h"
 #include "computer/play/NullPlay.h"
 #include "computer/play/RamschPlay.h"
 #include "model/CardCodes.h"
@@ -54,7 +55,7 @@ void CPlayer::AnalyseGameStatus(GameStatusRecord& record) const {
         const int own = IsSuitGame(type) ? GetTrumpCount() : handInfo.JackCount;
         record.TrumpsOut = g_Game.TrumpCount - own;
         if (ramsch) record.TopTrump = handInfo.JackCount > 0 ? AreLowerJacksGone(*this, PickRandomJack(*this, -1)) : 0;
-        else record.TopTrump = IsTopCard(*this, PickHighestInSuit(*this, -1, true), -1, -1);
+        else record.TopTrump = IsHighestHeldTop(*this, -1);
         record.SeatAHoldsTrump = MayHoldSuit(*this, seatA, type);
         record.SeatBHoldsTrump = MayHoldSuit(*this, seatB, type);
         if (IsSuitGame(type)) record.TrumpTen = !IsHeldOrGone(type, TEN, me);
@@ -67,10 +68,18 @@ void CPlayer::AnalyseGameStatus(GameStatusRecord& record) const {
         GameStatusSuit& block = record.Suits[s];
         const int own = CountInSuit(s);
         const int outstanding = CountOutstanding(*this, s) - own;
-        block.SeatAHolds = MayHoldSuit(*this, seatA, s);
-        if (ramsch) block.OtherHolds = MayHoldSuit(*this, seatB, s);
-        else if (open) block.OtherHolds = soloist->CountInSuit(s) > 0 ? 1 : 0;
-        else block.OtherHolds = MayHoldSuit(*this, seatK, s);
+        // Each seat is asked once a suit: seat K is seat B unless a defender asks the soloist.
+        const bool seatAHolds = MayHoldSuit(*this, seatA, s);
+        int seatBHolds = -1;  // not asked yet
+        block.SeatAHolds = seatAHolds;
+        if (ramsch) {
+            block.OtherHolds = MayHoldSuit(*this, seatB, s);
+        } else if (open) {
+            block.OtherHolds = soloist->CountInSuit(s) > 0 ? 1 : 0;
+        } else {
+            block.OtherHolds = MayHoldSuit(*this, seatK, s);
+            if (seatK == seatB) seatBHolds = block.OtherHolds;
+        }
         if (null || ramsch) {
             block.Outstanding = outstanding;
             block.TopCard = own > 0 ? IsSuitSafe(*this, PickLowestInSuit(*this, s, true), -1, -1) : 0;
@@ -80,9 +89,10 @@ void CPlayer::AnalyseGameStatus(GameStatusRecord& record) const {
                     (me == g_Game.Soloist || open) && soloist ? CNullPlay(*soloist).EvaluateNullFollow(-1, s) : -1;
             continue;
         }
-        block.TopCard = own > 0 ? IsTopCard(*this, PickHighestInSuit(*this, s, true), -1, -1) : 0;
+        block.TopCard = own > 0 ? IsHighestHeldTop(*this, s) : 0;
         const bool tenOut = !IsHeldOrGone(s, TEN, me);
-        if (type == GAME_GRAND || MayHoldSuit(*this, seatA, s) || MayHoldSuit(*this, seatB, s)) {
+        if (seatBHolds < 0 && type != GAME_GRAND && !seatAHolds) seatBHolds = MayHoldSuit(*this, seatB, s);
+        if (type == GAME_GRAND || seatAHolds || seatBHolds > 0) {
             block.Outstanding = outstanding;
             block.Fourth = tenOut;
         } else {

@@ -10,7 +10,12 @@
 #include "model/CardKnowledge.h"
 #include "model/Player.h"
 #include "model/Skat.h"
+#include "model/SuitRuns.h"
 #include "platform/core/Random.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -33,25 +38,59 @@ bool IsTrumpCard(int card) {
 
 bool IsExcluded(int card, int ex1, int ex2) { return card == ex1 || card == ex2; }
 
-// Whether a card is set in a gone-card mask (GoneCards), read once for a whole walk; as
-// IsGoneFor with the mask of the player's seat.
-bool IsGoneIn(unsigned gone, int card) {
-    const int row = GetCardRow(card);
-    return row >= 0 && ((gone >> row) & 1u) != 0;
+// The ranks of a suit 0..3 the player holds, bit r for rank index r: a slot of the rank table at
+// 0 or above, as IsHeld asks it, one row read at once where the target has the vector compare.
+unsigned HeldRankSet(const HandInfo& hand, int suit) {
+#if defined(__SSE2__)
+    const __m128i none = _mm_set1_epi32(-1);
+    const auto* row = reinterpret_cast<const __m128i*>(hand.RankTable[suit]);
+    const int low = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_loadu_si128(row), none)));
+    const int high = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_loadu_si128(row + 1), none)));
+    return static_cast<unsigned>(low | high << 4);
+#else
+    unsigned held = 0;
+    for (int rank = 0; rank < 8; ++rank) held |= static_cast<unsigned>(hand.RankTable[suit][rank] >= 0) << rank;
+    return held;
+#endif
 }
 
-// The common walk of the pick family: cards gone are skipped, held cards are candidates by the
-// random tie counter, a card neither held nor gone ends the walk once there is a candidate.
-int WalkRun(const CPlayer& player, const int* cards, int n, bool first) {
+// One held card met by a pick walk: the first is kept, each later one by the random tie counter.
+void TieOn(int& kept, int card) {
+    if (kept == NO_CARD) TieFirst(kept, card);
+    else TieNext(kept, card);
+}
+
+// The common walk of the pick family over a suit 0..3 from the top: cards gone are skipped, held
+// cards are candidates by the random tie counter, a card neither held nor gone ends the walk once
+// there is a candidate. The suit is walked as its set of ranks not gone, in one table row.
+int WalkSuitRun(const CPlayer& player, int suit, bool first) {
+    const SuitRuns& runs = IsNullGame() ? NullRuns : PlainRuns;
+    const unsigned gone = (GoneCards(player.seat) >> (SuitToBlock[suit] * 8)) & 0xFFu;
+    const unsigned held = HeldRankSet(player.handInfo, suit);
+    if (first) {
+        // Nothing before the first held card stops the walk: it is the highest held, not gone.
+        const unsigned set = held & ~gone;
+        return runs.Count[set] > 0 ? CardCodeOf(runs.Ranks[set][0], suit) : NO_CARD;
+    }
+    const unsigned set = ~gone & 0xFFu;
     int kept = NO_CARD;
+    for (int i = 0; i < runs.Count[set]; ++i) {
+        const int rank = runs.Ranks[set][i];
+        if ((held >> rank) & 1u) TieOn(kept, CardCodeOf(rank, suit));
+        else if (kept != NO_CARD) break;
+    }
+    return kept;
+}
+
+// The same walk over the four Jacks, Clubs first.
+int WalkJackRun(const CPlayer& player, bool first) {
     const unsigned gone = GoneCards(player.seat);
-    for (int i = 0; i < n; ++i) {
-        const int card = cards[i];
-        if (IsGoneIn(gone, card)) continue;
-        if (IsHeld(player, card)) {
-            if (first) return card;
-            if (kept == NO_CARD) TieFirst(kept, card);
-            else TieNext(kept, card);
+    int kept = NO_CARD;
+    for (int suit = 0; suit < 4; ++suit) {
+        if ((gone >> (SuitToBlock[suit] * 8 + JACK)) & 1u) continue;
+        if (player.handInfo.RankTable[suit][JACK] >= 0) {
+            if (first) return JackOf(suit);
+            TieOn(kept, JackOf(suit));
         } else if (kept != NO_CARD) {
             break;
         }
@@ -59,11 +98,27 @@ int WalkRun(const CPlayer& player, const int* cards, int n, bool first) {
     return kept;
 }
 
-// The cards of a suit in walk order, highest first.
-int SuitCards(int suit, int* out) {
-    const Walk walk = SuitWalk();
-    for (int i = 0; i < walk.length; ++i) out[i] = CardCodeOf(walk.ranks[i], suit);
-    return walk.length;
+// The cards of each suit in walk order, highest first: [0] the trump games' walk without the
+// Jack, [1] the Null walk; row 4 holds no cards, for a value that is no suit.
+struct SuitCardRows {
+    int cards[2][5][8];
+};
+
+const SuitCardRows kSuitCardRows = [] {
+    SuitCardRows rows{};
+    for (int suit = 0; suit < 5; ++suit)
+        for (int i = 0; i < 8; ++i) {
+            rows.cards[0][suit][i] = i < 7 ? CardCodeOf(SuitRankList[i], suit) : NO_CARD;
+            rows.cards[1][suit][i] = CardCodeOf(NullRankList[i], suit);
+        }
+    return rows;
+}();
+
+// The cards of a suit in walk order, highest first, and how many (n).
+const int* SuitCards(int suit, int& n) {
+    const bool null = IsNullGame();
+    n = null ? 8 : 7;
+    return kSuitCardRows.cards[null ? 1 : 0][static_cast<unsigned>(suit) > 3 ? 4 : suit];
 }
 
 }  // namespace
@@ -117,16 +172,13 @@ int PickHighestInSuit(const CPlayer& player, int suit, bool first) {
     if (suit == -1) {
         if (IsNullGame()) return NO_CARD;
         if (player.handInfo.JackCount > 0) {
-            const int jacks[4] = {JackOf(0), JackOf(1), JackOf(2), JackOf(3)};
-            const int jack = WalkRun(player, jacks, 4, first);
+            const int jack = WalkJackRun(player, first);
             if (jack != NO_CARD) return jack;
         }
-        if (IsSuitGame(g_Game.GameType)) return PickHighestInSuit(player, g_Game.GameType, first);
+        if (IsSuitGame(g_Game.GameType)) return WalkSuitRun(player, g_Game.GameType, first);
         return NO_CARD;
     }
-    int suitCards[8];
-    const int n = SuitCards(suit, suitCards);
-    return WalkRun(player, suitCards, n, first);
+    return WalkSuitRun(player, suit, first);
 }
 
 int PickLowestInSuit(const CPlayer& player, int suit, bool first) {
@@ -159,8 +211,8 @@ int PickLowestInSuit(const CPlayer& player, int suit, bool first) {
         }
         return kept;
     }
-    int suitCards[8];
-    const int n = SuitCards(suit, suitCards);
+    int n;
+    const int* suitCards = SuitCards(suit, n);
     int kept = NO_CARD;
     for (int i = n - 1; i >= 0; --i) {
         const int card = suitCards[i];
@@ -178,8 +230,8 @@ int PickLowestInSuit(const CPlayer& player, int suit, bool first) {
 
 int PickTopRunInSuit(const CPlayer& player, int suit) {
     if (suit < 0 || suit > 3) return NO_CARD;
-    int suitCards[8];
-    const int n = SuitCards(suit, suitCards);
+    int n;
+    const int* suitCards = SuitCards(suit, n);
     int kept = NO_CARD;
     for (int i = 0; i < n; ++i) {
         if (IsHeld(player, suitCards[i])) {
@@ -206,8 +258,8 @@ int PickLowCardOfSuit(const CPlayer& player, int suit) {
         return best;
     }
     if (suit < 0 || suit > 3) return NO_CARD;
-    int suitCards[8];
-    const int n = SuitCards(suit, suitCards);
+    int n;
+    const int* suitCards = SuitCards(suit, n);
     int kept = NO_CARD;
     for (int i = 0; i < n; ++i) {
         const bool held = IsHeld(player, suitCards[i]);
@@ -227,8 +279,8 @@ int PickLowCardOfSuit(const CPlayer& player, int suit) {
 int PickLowCardAnySuit(const CPlayer& player, int suit) {
     if (suit < 0 || suit > 3) return NO_CARD;
     const int bound = IsNullGame() ? 7 : 2;
-    int suitCards[8];
-    const int n = SuitCards(suit, suitCards);
+    int n;
+    const int* suitCards = SuitCards(suit, n);
     int kept = NO_CARD;
     for (int i = n - 1; i >= 0; --i) {
         const int card = suitCards[i];
@@ -259,8 +311,8 @@ int PickCardBelowWinner(const CPlayer& player, bool flag) {
 
 int NextLowerInSuit(const CPlayer& player, int card, bool flag) {
     if (card == NO_CARD || IsTrumpCard(card)) return NO_CARD;
-    int suitCards[8];
-    const int n = SuitCards(GetCardSuit(card, true), suitCards);
+    int n;
+    const int* suitCards = SuitCards(GetCardSuit(card, true), n);
     const int order = GetCardOrder(card);
     for (int i = 0; i < n; ++i) {
         if (!IsHeld(player, suitCards[i]) || GetCardOrder(suitCards[i]) >= order) continue;
@@ -272,8 +324,8 @@ int NextLowerInSuit(const CPlayer& player, int card, bool flag) {
 
 int NextHigherInSuit(const CPlayer& player, int card) {
     if (card == NO_CARD || IsTrumpCard(card)) return NO_CARD;
-    int suitCards[8];
-    const int n = SuitCards(GetCardSuit(card, true), suitCards);
+    int n;
+    const int* suitCards = SuitCards(GetCardSuit(card, true), n);
     const int order = GetCardOrder(card);
     for (int i = n - 1; i >= 0; --i)
         if (IsHeld(player, suitCards[i]) && GetCardOrder(suitCards[i]) > order) return suitCards[i];
@@ -333,8 +385,8 @@ int LowestHeldRunBelow(const CPlayer& player, int card) {
 
 int PickCardGrandSuit(const CPlayer& player, int card, int maxOrder) {
     if (card == NO_CARD || IsTrumpCard(card)) return NO_CARD;
-    int suitCards[8];
-    const int n = SuitCards(GetCardSuit(card, true), suitCards);
+    int n;
+    const int* suitCards = SuitCards(GetCardSuit(card, true), n);
     const int order = GetCardOrder(card);
     int run = NO_CARD;
     for (int i = n - 1; i >= 0; --i) {
@@ -391,8 +443,8 @@ int PickTrumpBelow(const CPlayer& player, int card) {
 
 int HighestCardOutInSuit(const CPlayer& player, int suit) {
     if (suit < 0 || suit > 3) return NO_CARD;
-    int suitCards[8];
-    const int n = SuitCards(suit, suitCards);
+    int n;
+    const int* suitCards = SuitCards(suit, n);
     for (int i = 0; i < n; ++i)
         if (IsOut(player, suitCards[i])) return suitCards[i];
     return NO_CARD;
@@ -400,8 +452,8 @@ int HighestCardOutInSuit(const CPlayer& player, int suit) {
 
 int LowestCardOutInSuit(const CPlayer& player, int suit) {
     if (suit < 0 || suit > 3) return NO_CARD;
-    int suitCards[8];
-    const int n = SuitCards(suit, suitCards);
+    int n;
+    const int* suitCards = SuitCards(suit, n);
     for (int i = n - 1; i >= 0; --i)
         if (IsOut(player, suitCards[i])) return suitCards[i];
     return NO_CARD;
@@ -567,6 +619,24 @@ bool IsTopCard(const CPlayer& player, int card, int ex1, int ex2) {
     return GetCardOrder(card) >= GetCardOrder(HighestOutstanding(player, column));
 }
 
+bool IsHighestHeldTop(const CPlayer& player, int suit) {
+    const int type = g_Game.GameType;
+    // The trumps, and any suit against an open hand, take the whole question.
+    if (suit < 0 || suit > 3 || suit == type || (g_Game.OuvertAnnounced && player.partner != nullptr))
+        return IsTopCard(player, PickHighestInSuit(player, suit, true), -1, -1);
+    // A plain suit: the highest held card not gone against the highest card out (neither held nor
+    // gone), both the first of their sets in the suit's walk.
+    const HandInfo& hand = player.handInfo;
+    const SuitRuns& runs = IsNullGame() ? NullRuns : PlainRuns;
+    const unsigned gone = (GoneCards(player.seat) >> (SuitToBlock[suit] * 8)) & 0xFFu;
+    const unsigned highSet = HeldRankSet(hand, suit) & ~gone;
+    if (runs.Count[highSet] == 0) return false;
+    const unsigned outSet = ~(hand.HeldRanks(suit) | gone) & 0xFFu;
+    if (runs.Count[outSet] == 0) return true;
+    return GetCardOrder(CardCodeOf(runs.Ranks[highSet][0], suit)) >=
+           GetCardOrder(CardCodeOf(runs.Ranks[outSet][0], suit));
+}
+
 bool IsSuitSafe(const CPlayer& player, int card, int ex1, int ex2) {
     if (card == NO_CARD) return false;
     const int suit = GetCardSuit(card, true);
@@ -581,8 +651,8 @@ bool IsSuitSafe(const CPlayer& player, int card, int ex1, int ex2) {
         return true;
     }
     const int column = GetCardSuit(card, false);
-    int suitCards[8];
-    const int n = SuitCards(suit, suitCards);
+    int n;
+    const int* suitCards = SuitCards(suit, n);
     const int order = GetCardOrder(card);
     for (int i = n - 1; i >= 0; --i) {
         const int lower = suitCards[i];
@@ -622,10 +692,8 @@ bool IsSuitGuarded(const CPlayer& player, int suit, int n, bool exact) {
 bool AllSuitsTopOrGuarded(const CPlayer& player) {
     for (int s = 0; s < 4; ++s)
         if (PlainCount(player, s) == 0) return false;
-    for (int s = 0; s < 4; ++s) {
-        const int card = PickHighestInSuit(player, s, true);
-        if (!IsTopCard(player, card, -1, -1) && IsSuitGuarded(player, s, 1, false)) return false;
-    }
+    for (int s = 0; s < 4; ++s)
+        if (!IsHighestHeldTop(player, s) && IsSuitGuarded(player, s, 1, false)) return false;
     return true;
 }
 
@@ -633,7 +701,7 @@ bool CountTopSuits(const CPlayer& player, int n) {
     int tops = 0;
     for (int s = 0; s < 4; ++s) {
         if (PlainCount(player, s) == 0) continue;
-        if (IsTopCard(player, PickHighestInSuit(player, s, true), -1, -1)) ++tops;
+        if (IsHighestHeldTop(player, s)) ++tops;
     }
     return tops >= n;
 }

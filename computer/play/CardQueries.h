@@ -74,6 +74,10 @@ int LowCardOfPlainSuit(const CPlayer& player, int suit);
 // The next card held below or above a card in its own suit (never a trump), none when there is none.
 int HeldBelow(const CPlayer& player, int card);
 int HeldAbove(const CPlayer& player, int card);
+// Whether the highest held card of a suit (0..3, -1 for the trumps) is the top card still in play:
+// IsTopCard of HighestHeld, with a plain suit read from its table row where no open hand and no
+// trump rule can matter.
+bool IsHighestHeldTop(const CPlayer& player, int suit);
 
 // The soloist's side and the defenders'.
 inline bool IsDefender(const CPlayer& player) { return player.seat != g_Game.Soloist; }

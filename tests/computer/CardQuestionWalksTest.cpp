@@ -10,6 +10,7 @@
 #include "model/GameTypeLookups.h"
 #include "model/Skat.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -57,6 +58,53 @@ int WalkedCollectSuit(const CPlayer& player, int suit, bool held, int* list) {
     else
         for (int i = 1; i < 8; ++i) walk(TrumpRankList[i], suit);
     return found;
+}
+
+// PickHighestInSuit as it walked the cards of the suit (the four Jacks first for the trumps): gone
+// cards skipped, held ones drawn by the tie counter, a card out ending the walk after a candidate.
+int WalkedPickHighest(const CPlayer& player, int suit, bool first) {
+    auto walk = [&](const int* cards, int n) {
+        int kept = NO_CARD;
+        for (int i = 0; i < n; ++i) {
+            if (IsGoneFor(player, cards[i])) continue;
+            if (IsHeld(player, cards[i])) {
+                if (first) return cards[i];
+                if (kept == NO_CARD) TieFirst(kept, cards[i]);
+                else TieNext(kept, cards[i]);
+            } else if (kept != NO_CARD) {
+                break;
+            }
+        }
+        return kept;
+    };
+    auto suitWalk = [&](int plain) {
+        const int* ranks = IsNullGame() ? NullRankList : SuitRankList;
+        const int n = IsNullGame() ? 8 : 7;
+        int cards[8];
+        for (int i = 0; i < n; ++i) cards[i] = CardCodeOf(ranks[i], plain);
+        return walk(cards, n);
+    };
+    if (suit < -1 || suit > 3) return NO_CARD;
+    if (suit >= 0) return suitWalk(suit);
+    if (IsNullGame()) return NO_CARD;
+    if (player.handInfo.JackCount > 0) {
+        const int jacks[4] = {JackOf(0), JackOf(1), JackOf(2), JackOf(3)};
+        const int jack = walk(jacks, 4);
+        if (jack != NO_CARD) return jack;
+    }
+    return IsSuitGame(g_Game.GameType) ? suitWalk(g_Game.GameType) : NO_CARD;
+}
+
+// CountOutstanding as it counted the suit's cards not gone, card by card.
+int WalkedCountOutstanding(const CPlayer& player, int suit) {
+    if (suit < 0 || suit > 3) return 0;
+    const int asking = g_Game.GameType == GAME_RAMSCH && g_Game.FlowState == STATE_ASK ? -1 : player.seat;
+    const int* ranks = IsNullGame() ? NullRankList : SuitRankList;
+    const int n = IsNullGame() ? 8 : 7;
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+        if (!IsCardGone(suit, ranks[i], asking)) ++count;
+    return count;
 }
 
 class CardQuestionWalksTest : public ComputerTest {
@@ -132,6 +180,63 @@ TEST_F(CardQuestionWalksTest, TheSuitColumnListsAsItsWalkDid) {
         }
     });
     EXPECT_GT(listed, 0);
+}
+
+// The highest card of a suit is picked as the card walk picked it, and a pick among equal
+// candidates draws the same random numbers and leaves the same tie counter.
+TEST_F(CardQuestionWalksTest, TheHighestOfASuitIsPickedAsItsWalkDid) {
+    long picked = 0, drawn = 0;
+    EveryState([&](const CPlayer& player) {
+        for (int suit = -2; suit <= 4; ++suit)
+            for (bool first : {true, false}) {
+                const platform::RandomSource kept = platform::Random();
+                const int expected = WalkedPickHighest(player, suit, first);
+                const std::uint64_t draws = platform::Random().DrawCount() - kept.DrawCount();
+                const int counter = g_Computer.RandomTieCounter;
+                platform::Random() = kept;
+                ASSERT_EQ(PickHighestInSuit(player, suit, first), expected)
+                    << "type " << g_Game.GameType << " seat " << player.seat << " suit " << suit << " first " << first;
+                ASSERT_EQ(platform::Random().DrawCount() - kept.DrawCount(), draws) << "suit " << suit;
+                ASSERT_EQ(g_Computer.RandomTieCounter, counter) << "suit " << suit;
+                platform::Random() = kept;
+                picked += expected != NO_CARD;
+                drawn += draws > 0;
+            }
+    });
+    // Cards are found, and some picks draw among equal candidates.
+    EXPECT_GT(picked, 0);
+    EXPECT_GT(drawn, 0);
+}
+
+// The top-card question of a suit's highest card answers as IsTopCard of that card, the open
+// hands and the trumps included.
+TEST_F(CardQuestionWalksTest, TheHighestHeldIsTopAsIsTopCardSaysOfIt) {
+    long asked = 0, tops = 0;
+    EveryState([&](const CPlayer& player) {
+        for (int suit = -1; suit <= 3; ++suit) {
+            const bool expected = IsTopCard(player, PickHighestInSuit(player, suit, true), -1, -1);
+            ASSERT_EQ(IsHighestHeldTop(player, suit), expected)
+                << "type " << g_Game.GameType << " seat " << player.seat << " suit " << suit;
+            ++asked;
+            tops += expected;
+        }
+    });
+    EXPECT_GT(tops, asked / 20);
+    EXPECT_LT(tops, asked - asked / 20);
+}
+
+// The cards of a suit still out are counted as the walk over its cards counted them.
+TEST_F(CardQuestionWalksTest, TheOutstandingCardsAreCountedAsTheirWalkDid) {
+    long counted = 0;
+    EveryState([&](const CPlayer& player) {
+        for (int suit = -1; suit <= 4; ++suit) {
+            const int expected = WalkedCountOutstanding(player, suit);
+            ASSERT_EQ(CountOutstanding(player, suit), expected)
+                << "type " << g_Game.GameType << " seat " << player.seat << " suit " << suit;
+            counted += expected;
+        }
+    });
+    EXPECT_GT(counted, 0);
 }
 
 // The held ranks of a suit read at once are the ranks the rank table holds one by one.
