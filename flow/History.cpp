@@ -46,7 +46,7 @@ void CTrickPlay::FillSnapshot(GameSnapshot& record) {
     }
     std::copy(std::begin(g_Knowledge.TrickLeadCounts), std::end(g_Knowledge.TrickLeadCounts), record.trickLeadCounts);
     std::copy(std::begin(g_Knowledge.LedSuitBySeat), std::end(g_Knowledge.LedSuitBySeat), record.ledSuitBySeat);
-    for (int row = 0; row < DECK_SIZE; ++row) record.playedCardTable[row] = g_Knowledge.CardLocation(row);
+    g_Knowledge.CardLocations(record.playedCardTable);
     record.earlyFaceUp = g_Game.EarlyFaceUp;
     record.gameEndFlags = g_Game.GameEndFlags;
     record.forehand = g_Game.Forehand;

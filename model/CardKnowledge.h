@@ -8,6 +8,10 @@
 #include "model/GameState.h"
 #include "model/Settings.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Where a card is, as CardLocation answers and SetCardLocation takes it.
 constexpr int CARD_IN_HAND = -1;
 constexpr int CARD_IN_SKAT = -2;
@@ -44,6 +48,25 @@ struct CCardKnowledge {
         const unsigned bit = 1u << row;
         if (PlayedCards & bit) return CARD_PLAYED;
         return SkatCards & bit ? CARD_IN_SKAT : CARD_IN_HAND;
+    }
+    // CardLocation of every row at once, four rows to a vector compare where the target has it:
+    // the undo history stores the whole table at every trick.
+    void CardLocations(int (&rows)[DECK_SIZE]) const {
+#if defined(__SSE2__)
+        const __m128i played = _mm_set1_epi32(static_cast<int>(PlayedCards));
+        const __m128i skat = _mm_set1_epi32(static_cast<int>(SkatCards));
+        const __m128i zero = _mm_setzero_si128();
+        __m128i bits = _mm_set_epi32(8, 4, 2, 1);
+        for (int row = 0; row < DECK_SIZE; row += 4) {
+            // All ones (-1) where the card is not played, and again where it lies in the skat.
+            const __m128i unplayed = _mm_cmpeq_epi32(_mm_and_si128(played, bits), zero);
+            const __m128i inSkat = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(skat, bits), zero), unplayed);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(rows + row), _mm_add_epi32(unplayed, inSkat));
+            bits = _mm_slli_epi32(bits, 4);
+        }
+#else
+        for (int row = 0; row < DECK_SIZE; ++row) rows[row] = CardLocation(row);
+#endif
     }
 };
 

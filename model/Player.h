@@ -19,6 +19,9 @@ int CollectSuit(const CPlayer& player, int suit, bool held, int* list);
 int HighestOutstanding(const CPlayer& player, int suit);
 // Whether seat may still hold cards of suit (a suit index, or GameType for the trumps).
 bool MayHoldSuit(const CPlayer& player, int seat, int suit);
+// The plain suits 0..3 (bit s) that seat may still hold: MayHoldSuit of each, its shared facts
+// read once.
+unsigned MayHoldSuits(const CPlayer& player, int seat);
 // Whether his own cards and the cards gone make the whole suit.
 bool IsSuitExhausted(const CPlayer& player, int suit);
 // Cards of the suit not gone for his seat, his own included.

@@ -138,6 +138,46 @@ bool MayHoldSuit(const CPlayer& player, int askedSeat, int suit) {
     return true;
 }
 
+unsigned MayHoldSuits(const CPlayer& player, int askedSeat) {
+    if (askedSeat < 0 || askedSeat > 2) return 0;
+    const int type = g_Game.GameType;
+    const bool null = IsNullGame();
+    // The gone cards CountOutstanding reads, once for the four suits.
+    const int asking = type == GAME_RAMSCH && g_Game.FlowState == STATE_ASK ? -1 : player.seat;
+    const unsigned gone = GoneCards(asking);
+    const CPlayer* partner = player.partner;
+    const bool openPartner =
+        AreOuvertCardsOpen() && partner && partner->seat != askedSeat && partner != &player;
+    // The soloist's card in the last trick, the one suit where it can tell what he holds.
+    const int soloist = g_Game.Soloist;
+    int played = NO_CARD, playedSuit = -1;
+    if (askedSeat == soloist && g_Game.Forehand != soloist && type != GAME_RAMSCH && !null && player.lastTrick &&
+        soloist < player.lastTrick->capacity) {
+        played = player.lastTrick->cards[soloist];
+        if (played != NO_CARD) playedSuit = GetCardSuit(played, false);
+    }
+    unsigned holds = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const unsigned bit = 1u << suit;
+        if (g_Knowledge.VoidTable[askedSeat][suit] == 0) continue;
+        if (suit == type) {
+            if (g_Game.TrumpCount > 0) holds |= bit;
+            continue;
+        }
+        const unsigned suitGone = (gone >> (SuitToBlock[suit] * 8)) & 0xFFu;
+        const int outstanding = null ? 8 - NullRuns.Count[suitGone] : 7 - PlainRuns.Count[suitGone];
+        const int own = player.CountInSuit(suit);
+        if (outstanding == own) continue;
+        if (openPartner) {
+            if (outstanding != own + partner->CountInSuit(suit)) holds |= bit;
+            continue;
+        }
+        if (suit == playedSuit && GetCardOrder(HighestOutstanding(player, suit)) < GetCardOrder(played)) continue;
+        holds |= bit;
+    }
+    return holds;
+}
+
 bool IsSuitExhausted(const CPlayer& player, int suit) {
     if (suit >= 0 && suit <= 3) {
         if (IsSuitGame(g_Game.GameType) && suit == g_Game.GameType) return false;

@@ -62,24 +62,32 @@ void CPlayer::AnalyseGameStatus(GameStatusRecord& record) const {
         else if (type == GAME_GRAND) record.TrumpTen = -1;
         else record.TrumpTen = CRamschPlay(*this).EvaluateRamschHand(-1);
     }
-    // The four suit blocks.
+    // The four suit blocks. Each seat is asked once for all suits: seat A always, in Ramsch seat B,
+    // otherwise seat K but against open cards; seat B outside Ramsch only when a block needs it.
+    const unsigned seatAHolds = MayHoldSuits(*this, seatA);
+    unsigned seatBHolds = 0, seatKHolds = 0;
+    bool seatBAsked = false;
+    if (ramsch) {
+        seatBHolds = MayHoldSuits(*this, seatB);
+        seatBAsked = true;
+    } else if (!open) {
+        seatKHolds = MayHoldSuits(*this, seatK);
+        if (seatK == seatB) {
+            seatBHolds = seatKHolds;
+            seatBAsked = true;
+        }
+    }
+    const unsigned goneForMe = GoneCards(me);
     for (int s = 0; s < 4; ++s) {
         if (IsSuitGame(type) && s == type) continue;
         GameStatusSuit& block = record.Suits[s];
         const int own = CountInSuit(s);
         const int outstanding = CountOutstanding(*this, s) - own;
-        // Each seat is asked once a suit: seat K is seat B unless a defender asks the soloist.
-        const bool seatAHolds = MayHoldSuit(*this, seatA, s);
-        int seatBHolds = -1;  // not asked yet
-        block.SeatAHolds = seatAHolds;
-        if (ramsch) {
-            block.OtherHolds = MayHoldSuit(*this, seatB, s);
-        } else if (open) {
-            block.OtherHolds = soloist->CountInSuit(s) > 0 ? 1 : 0;
-        } else {
-            block.OtherHolds = MayHoldSuit(*this, seatK, s);
-            if (seatK == seatB) seatBHolds = block.OtherHolds;
-        }
+        const bool seatAHoldsSuit = (seatAHolds >> s) & 1u;
+        block.SeatAHolds = seatAHoldsSuit;
+        if (ramsch) block.OtherHolds = (seatBHolds >> s) & 1u;
+        else if (open) block.OtherHolds = soloist->CountInSuit(s) > 0 ? 1 : 0;
+        else block.OtherHolds = (seatKHolds >> s) & 1u;
         if (null || ramsch) {
             block.Outstanding = outstanding;
             block.TopCard = own > 0 ? IsSuitSafe(*this, PickLowestInSuit(*this, s, true), -1, -1) : 0;
@@ -90,9 +98,13 @@ void CPlayer::AnalyseGameStatus(GameStatusRecord& record) const {
             continue;
         }
         block.TopCard = own > 0 ? IsHighestHeldTop(*this, s) : 0;
-        const bool tenOut = !IsHeldOrGone(s, TEN, me);
-        if (seatBHolds < 0 && type != GAME_GRAND && !seatAHolds) seatBHolds = MayHoldSuit(*this, seatB, s);
-        if (type == GAME_GRAND || seatAHolds || seatBHolds > 0) {
+        // The suit's Ten is out: neither his nor gone for him.
+        const bool tenOut = handInfo.RankTable[s][TEN] < 0 && !((goneForMe >> (SuitToBlock[s] * 8 + TEN)) & 1u);
+        if (!seatBAsked && type != GAME_GRAND && !seatAHoldsSuit) {
+            seatBHolds = MayHoldSuits(*this, seatB);
+            seatBAsked = true;
+        }
+        if (type == GAME_GRAND || seatAHoldsSuit || ((seatBHolds >> s) & 1u)) {
             block.Outstanding = outstanding;
             block.Fourth = tenOut;
         } else {

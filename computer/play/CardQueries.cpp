@@ -619,22 +619,56 @@ bool IsTopCard(const CPlayer& player, int card, int ex1, int ex2) {
     return GetCardOrder(card) >= GetCardOrder(HighestOutstanding(player, column));
 }
 
-bool IsHighestHeldTop(const CPlayer& player, int suit) {
-    const int type = g_Game.GameType;
-    // The trumps, and any suit against an open hand, take the whole question.
-    if (suit < 0 || suit > 3 || suit == type || (g_Game.OuvertAnnounced && player.partner != nullptr))
-        return IsTopCard(player, PickHighestInSuit(player, suit, true), -1, -1);
-    // A plain suit: the highest held card not gone against the highest card out (neither held nor
-    // gone), both the first of their sets in the suit's walk.
-    const HandInfo& hand = player.handInfo;
-    const SuitRuns& runs = IsNullGame() ? NullRuns : PlainRuns;
-    const unsigned gone = (GoneCards(player.seat) >> (SuitToBlock[suit] * 8)) & 0xFFu;
-    const unsigned highSet = HeldRankSet(hand, suit) & ~gone;
+namespace {
+
+// The highest held card of a suit (its rank set not gone, highSet) against the highest card of it
+// out (neither held nor gone, outSet), both the first of their sets in the suit's walk.
+bool OutranksWhatIsOut(const SuitRuns& runs, int suit, unsigned highSet, unsigned outSet) {
     if (runs.Count[highSet] == 0) return false;
-    const unsigned outSet = ~(hand.HeldRanks(suit) | gone) & 0xFFu;
     if (runs.Count[outSet] == 0) return true;
     return GetCardOrder(CardCodeOf(runs.Ranks[highSet][0], suit)) >=
            GetCardOrder(CardCodeOf(runs.Ranks[outSet][0], suit));
+}
+
+// IsHighestHeldTop for the trumps of a suit game, Grand or Ramsch, no open hand asked.
+bool IsHighestTrumpTop(const CPlayer& player, int type) {
+    const HandInfo& hand = player.handInfo;
+    const unsigned gone = GoneCards(player.seat);
+    auto jackGone = [gone](int s) { return ((gone >> (SuitToBlock[s] * 8 + JACK)) & 1u) != 0; };
+    // His highest trump is his highest Jack not gone: top when he holds every trump still counted,
+    // or when every higher Jack is gone.
+    for (int s = 0; s < 4 && hand.JackCount > 0; ++s) {
+        if (jackGone(s) || hand.RankTable[s][JACK] < 0) continue;
+        const int trumpsHeld = IsSuitGame(type) ? hand.SuitCount[type] + hand.JackCount : hand.JackCount;
+        if (trumpsHeld >= g_Game.TrumpCount) return true;
+        for (int higher = s - 1; higher >= 0; --higher)
+            if (!jackGone(higher)) return false;
+        return true;
+    }
+    // Otherwise a card of the trump suit, top only when every Jack is gone and none is his.
+    if (!IsSuitGame(type)) return false;
+    const unsigned suitGone = (gone >> (SuitToBlock[type] * 8)) & 0xFFu;
+    const unsigned highSet = HeldRankSet(hand, type) & ~suitGone;
+    if (PlainRuns.Count[highSet] == 0) return false;
+    for (int s = 0; s < 4; ++s)
+        if (hand.RankTable[s][JACK] >= 0 || !jackGone(s)) return false;
+    return OutranksWhatIsOut(PlainRuns, type, highSet, ~(hand.HeldRanks(type) | suitGone) & 0xFFu);
+}
+
+}  // namespace
+
+bool IsHighestHeldTop(const CPlayer& player, int suit) {
+    const int type = g_Game.GameType;
+    // Any suit against an open hand, and the trumps outside the trump games, take the whole question.
+    const bool openHand = g_Game.OuvertAnnounced && player.partner != nullptr;
+    if (suit == -1 && IsTrumpGame(type) && !openHand) return IsHighestTrumpTop(player, type);
+    if (suit < 0 || suit > 3 || suit == type || openHand)
+        return IsTopCard(player, PickHighestInSuit(player, suit, true), -1, -1);
+    // A plain suit: its highest held card against its highest card out.
+    const HandInfo& hand = player.handInfo;
+    const unsigned gone = (GoneCards(player.seat) >> (SuitToBlock[suit] * 8)) & 0xFFu;
+    return OutranksWhatIsOut(IsNullGame() ? NullRuns : PlainRuns, suit, HeldRankSet(hand, suit) & ~gone,
+                             ~(hand.HeldRanks(suit) | gone) & 0xFFu);
 }
 
 bool IsSuitSafe(const CPlayer& player, int card, int ex1, int ex2) {

@@ -239,6 +239,25 @@ TEST_F(CardQuestionWalksTest, TheOutstandingCardsAreCountedAsTheirWalkDid) {
     EXPECT_GT(counted, 0);
 }
 
+// The suits a seat may hold, asked for all four at once, are the suits MayHoldSuit answers one by
+// one: every seat (and none), with the open hands and the soloist's card in the last trick.
+TEST_F(CardQuestionWalksTest, TheSuitsASeatMayHoldAreThoseMayHoldSuitAnswers) {
+    long asked = 0, held = 0;
+    EveryState([&](const CPlayer& player) {
+        for (int seat = -1; seat <= 3; ++seat) {
+            unsigned expected = 0;
+            for (int suit = 0; suit < 4; ++suit)
+                if (MayHoldSuit(player, seat, suit)) expected |= 1u << suit;
+            ASSERT_EQ(MayHoldSuits(player, seat), expected)
+                << "type " << g_Game.GameType << " seat " << player.seat << " asked " << seat;
+            asked += 4;
+            held += CountCards(expected);
+        }
+    });
+    EXPECT_GT(held, asked / 20);
+    EXPECT_LT(held, asked - asked / 20);
+}
+
 // The held ranks of a suit read at once are the ranks the rank table holds one by one.
 TEST_F(CardQuestionWalksTest, TheHeldRanksOfASuitAreItsRankTableRow) {
     HandInfo info;

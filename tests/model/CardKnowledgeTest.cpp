@@ -341,3 +341,25 @@ TEST(CardMaskTest, CountCardsCountsEveryBitSet) {
         EXPECT_EQ(CountCards(mask), bits) << std::hex << mask;
     }
 }
+
+// The whole table of card locations read at once answers, row by row, as CardLocation: in a hand,
+// in the skat, played, and played wins over the skat.
+TEST(CardMaskTest, TheLocationTableReadsEveryRowAsItsLocation) {
+    struct Masks {
+        unsigned played, skat;
+    };
+    const Masks cases[] = {{0u, 0u},          {0xFFFFFFFFu, 0u},          {0u, 0xFFFFFFFFu},
+                           {0x80000001u, 0x00000102u}, {0x12345678u, 0x87654321u}, {0xF0F0F0F0u, 0x0F0F0F0Fu},
+                           {0xFFFFFFFFu, 0xFFFFFFFFu}, {0x00000010u, 0x80000000u}};
+    CCardKnowledge knowledge;
+    for (const Masks& masks : cases) {
+        knowledge.PlayedCards = masks.played;
+        knowledge.SkatCards = masks.skat;
+        int rows[DECK_SIZE];
+        for (int& row : rows) row = 99;
+        knowledge.CardLocations(rows);
+        for (int row = 0; row < DECK_SIZE; ++row)
+            EXPECT_EQ(rows[row], knowledge.CardLocation(row))
+                << std::hex << masks.played << " " << masks.skat << std::dec << " row " << row;
+    }
+}
