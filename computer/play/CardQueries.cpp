@@ -211,16 +211,22 @@ int PickLowestInSuit(const CPlayer& player, int suit, bool first) {
         }
         return kept;
     }
-    int n;
-    const int* suitCards = SuitCards(suit, n);
+    // The suit from its lowest card up, as its set of ranks not gone in one table row: gone cards
+    // are skipped, held ones are candidates by the coin, a card out ends the walk after one.
+    const SuitRuns& runs = IsNullGame() ? NullRuns : PlainRuns;
+    const unsigned gone = (GoneCards(player.seat) >> (SuitToBlock[suit] * 8)) & 0xFFu;
+    const unsigned held = HeldRankSet(player.handInfo, suit);
+    if (first) {
+        const unsigned set = held & ~gone;
+        return runs.Count[set] > 0 ? CardCodeOf(runs.Ranks[set][runs.Count[set] - 1], suit) : NO_CARD;
+    }
+    const unsigned set = ~gone & 0xFFu;
     int kept = NO_CARD;
-    for (int i = n - 1; i >= 0; --i) {
-        const int card = suitCards[i];
-        if (IsGoneFor(player, card)) continue;
-        if (IsHeld(player, card)) {
-            if (first) return card;
-            if (kept == NO_CARD) kept = card;
-            else if (CoinTails()) kept = card;
+    for (int i = runs.Count[set] - 1; i >= 0; --i) {
+        const int rank = runs.Ranks[set][i];
+        if ((held >> rank) & 1u) {
+            if (kept == NO_CARD) kept = CardCodeOf(rank, suit);
+            else if (CoinTails()) kept = CardCodeOf(rank, suit);
         } else if (kept != NO_CARD) {
             break;
         }
@@ -692,9 +698,10 @@ bool IsSuitSafe(const CPlayer& player, int card, int ex1, int ex2) {
         const int lower = suitCards[i];
         if (GetCardOrder(lower) >= order) break;
         if (IsGoneFor(player, lower) || IsExcluded(lower, ex1, ex2)) continue;
-        if (MayHoldSuit(player, NextSeat(player.seat), column) ||
-            MayHoldSuit(player, PreviousSeat(player.seat), column))
-            return false;
+        // A lower card is out: unsafe when an opponent may hold the column, the same question
+        // for every lower card, so asked once.
+        return !MayHoldSuit(player, NextSeat(player.seat), column) &&
+               !MayHoldSuit(player, PreviousSeat(player.seat), column);
     }
     return true;
 }

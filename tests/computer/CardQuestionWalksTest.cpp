@@ -95,6 +95,43 @@ int WalkedPickHighest(const CPlayer& player, int suit, bool first) {
     return IsSuitGame(g_Game.GameType) ? suitWalk(g_Game.GameType) : NO_CARD;
 }
 
+// PickLowestInSuit of a suit 0..3 as it walked the suit's cards from the lowest up: gone cards
+// skipped, held ones drawn by the coin, a card out ending the walk after a candidate.
+int WalkedPickLowest(const CPlayer& player, int suit, bool first) {
+    const int* ranks = IsNullGame() ? NullRankList : SuitRankList;
+    const int n = IsNullGame() ? 8 : 7;
+    int kept = NO_CARD;
+    for (int i = n - 1; i >= 0; --i) {
+        const int card = CardCodeOf(ranks[i], suit);
+        if (IsGoneFor(player, card)) continue;
+        if (IsHeld(player, card)) {
+            if (first) return card;
+            if (kept == NO_CARD) kept = card;
+            else if (CoinTails()) kept = card;
+        } else if (kept != NO_CARD) {
+            break;
+        }
+    }
+    return kept;
+}
+
+// IsSuitSafe of a card below the Jacks as it asked both opponents at every lower card still out.
+bool WalkedIsSuitSafe(const CPlayer& player, int card) {
+    const int suit = GetCardSuit(card, true);
+    const int column = GetCardSuit(card, false);
+    const int* ranks = IsNullGame() ? NullRankList : SuitRankList;
+    const int n = IsNullGame() ? 8 : 7;
+    for (int i = n - 1; i >= 0; --i) {
+        const int lower = CardCodeOf(ranks[i], suit);
+        if (GetCardOrder(lower) >= GetCardOrder(card)) break;
+        if (IsGoneFor(player, lower)) continue;
+        if (MayHoldSuit(player, NextSeat(player.seat), column) ||
+            MayHoldSuit(player, PreviousSeat(player.seat), column))
+            return false;
+    }
+    return true;
+}
+
 // CountOutstanding as it counted the suit's cards not gone, card by card.
 int WalkedCountOutstanding(const CPlayer& player, int suit) {
     if (suit < 0 || suit > 3) return 0;
@@ -206,6 +243,48 @@ TEST_F(CardQuestionWalksTest, TheHighestOfASuitIsPickedAsItsWalkDid) {
     // Cards are found, and some picks draw among equal candidates.
     EXPECT_GT(picked, 0);
     EXPECT_GT(drawn, 0);
+}
+
+// The lowest card of a plain suit is picked as the card walk picked it, drawing the same coins.
+TEST_F(CardQuestionWalksTest, TheLowestOfASuitIsPickedAsItsWalkDid) {
+    long picked = 0, drawn = 0;
+    EveryState([&](const CPlayer& player) {
+        for (int suit = 0; suit <= 3; ++suit)
+            for (bool first : {true, false}) {
+                const platform::RandomSource kept = platform::Random();
+                const int expected = WalkedPickLowest(player, suit, first);
+                const std::uint64_t draws = platform::Random().DrawCount() - kept.DrawCount();
+                platform::Random() = kept;
+                ASSERT_EQ(PickLowestInSuit(player, suit, first), expected)
+                    << "type " << g_Game.GameType << " seat " << player.seat << " suit " << suit << " first " << first;
+                ASSERT_EQ(platform::Random().DrawCount() - kept.DrawCount(), draws) << "suit " << suit;
+                platform::Random() = kept;
+                picked += expected != NO_CARD;
+                drawn += draws > 0;
+            }
+    });
+    EXPECT_GT(picked, 0);
+    EXPECT_GT(drawn, 0);
+}
+
+// A card's suit is safe as the walk that asked at every lower card still out found it, for every
+// card of the plain suits held.
+TEST_F(CardQuestionWalksTest, ASuitIsSafeAsItsWalkFoundIt) {
+    long asked = 0, safe = 0;
+    EveryState([&](const CPlayer& player) {
+        for (int suit = 0; suit <= 3; ++suit)
+            for (int rank = 0; rank < 8; ++rank) {
+                const int card = CardCodeOf(rank, suit);
+                if (!IsHeld(player, card) || (rank == JACK && IsTrumpGame(g_Game.GameType))) continue;
+                const bool expected = WalkedIsSuitSafe(player, card);
+                ASSERT_EQ(IsSuitSafe(player, card, -1, -1), expected)
+                    << "type " << g_Game.GameType << " seat " << player.seat << " card " << card;
+                ++asked;
+                safe += expected;
+            }
+    });
+    EXPECT_GT(safe, asked / 20);
+    EXPECT_LT(safe, asked - asked / 20);
 }
 
 // The top-card question of a suit's highest card answers as IsTopCard of that card, the open
