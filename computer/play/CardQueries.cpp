@@ -627,13 +627,12 @@ bool IsTopCard(const CPlayer& player, int card, int ex1, int ex2) {
 
 namespace {
 
-// The highest held card of a suit (its rank set not gone, highSet) against the highest card of it
-// out (neither held nor gone, outSet), both the first of their sets in the suit's walk.
-bool OutranksWhatIsOut(const SuitRuns& runs, int suit, unsigned highSet, unsigned outSet) {
+// Whether the highest held card of a suit (its ranks held, not gone: highSet) outranks every card
+// of it out (neither held nor gone: outSet). The walk lists a suit from its highest card down, so
+// the first card of both sets together is the highest of them.
+bool OutranksWhatIsOut(const SuitRuns& runs, unsigned highSet, unsigned outSet) {
     if (runs.Count[highSet] == 0) return false;
-    if (runs.Count[outSet] == 0) return true;
-    return GetCardOrder(CardCodeOf(runs.Ranks[highSet][0], suit)) >=
-           GetCardOrder(CardCodeOf(runs.Ranks[outSet][0], suit));
+    return ((highSet >> runs.Ranks[highSet | outSet][0]) & 1u) != 0;
 }
 
 // IsHighestHeldTop for the trumps of a suit game, Grand or Ramsch, no open hand asked.
@@ -658,7 +657,7 @@ bool IsHighestTrumpTop(const CPlayer& player, int type) {
     if (PlainRuns.Count[highSet] == 0) return false;
     for (int s = 0; s < 4; ++s)
         if (hand.RankTable[s][JACK] >= 0 || !jackGone(s)) return false;
-    return OutranksWhatIsOut(PlainRuns, type, highSet, ~(hand.HeldRanks(type) | suitGone) & 0xFFu);
+    return OutranksWhatIsOut(PlainRuns, highSet, ~(hand.HeldRanks(type) | suitGone) & 0xFFu);
 }
 
 }  // namespace
@@ -673,7 +672,7 @@ bool IsHighestHeldTop(const CPlayer& player, int suit) {
     // A plain suit: its highest held card against its highest card out.
     const HandInfo& hand = player.handInfo;
     const unsigned gone = (GoneCards(player.seat) >> (SuitToBlock[suit] * 8)) & 0xFFu;
-    return OutranksWhatIsOut(IsNullGame() ? NullRuns : PlainRuns, suit, HeldRankSet(hand, suit) & ~gone,
+    return OutranksWhatIsOut(IsNullGame() ? NullRuns : PlainRuns, HeldRankSet(hand, suit) & ~gone,
                              ~(hand.HeldRanks(suit) | gone) & 0xFFu);
 }
 
