@@ -689,14 +689,17 @@ bool IsSuitSafe(const CPlayer& player, int card, int ex1, int ex2) {
         }
         return true;
     }
+    // No suit (a code that is no card): nothing lies below it.
+    if (suit < 0 || suit > 3) return true;
     const int column = GetCardSuit(card, false);
-    int n;
-    const int* suitCards = SuitCards(suit, n);
     const int order = GetCardOrder(card);
-    for (int i = n - 1; i >= 0; --i) {
-        const int lower = suitCards[i];
+    // The suit's cards not gone, from the lowest up, as one table row of the walk.
+    const SuitRuns& runs = IsNullGame() ? NullRuns : PlainRuns;
+    const unsigned notGone = ~(GoneCards(player.seat) >> (SuitToBlock[suit] * 8)) & 0xFFu;
+    for (int i = runs.Count[notGone] - 1; i >= 0; --i) {
+        const int lower = CardCodeOf(runs.Ranks[notGone][i], suit);
         if (GetCardOrder(lower) >= order) break;
-        if (IsGoneFor(player, lower) || IsExcluded(lower, ex1, ex2)) continue;
+        if (IsExcluded(lower, ex1, ex2)) continue;
         // A lower card is out: unsafe when an opponent may hold the column, the same question
         // for every lower card, so asked once.
         return !MayHoldSuit(player, NextSeat(player.seat), column) &&
