@@ -33,25 +33,31 @@ struct NavigationSnapshot {
 // mnemonic, and no title is copied.
 NavigationSnapshot Snapshot(HWND dialog, int defaultId, bool withTexts = true) {
     NavigationSnapshot s;
-    const std::vector<HWND> children = GetChildWindows(dialog);
+    const Window* window = ::WindowFromHandle(dialog);
+    if (!window) return s;
+    // The controls are the dialog's own children: one is shown when it and the dialog are.
+    const bool dialogVisible = ::IsWindowVisible(dialog);
+    const std::vector<HWND>& children = window->Children();
     s.handles.reserve(children.size());
-    s.texts.reserve(children.size());
+    if (withTexts) s.texts.reserve(children.size());  // no reallocation: the items view these texts
     s.items.reserve(children.size());
     for (HWND child : children) {
         Control* control = ControlFromHandle(child);
         if (!control) continue;
         s.handles.push_back(child);
-        s.texts.push_back(withTexts ? control->Title() : std::string());
-    }
-    for (std::size_t i = 0; i < s.handles.size(); ++i) {
-        Control* control = ControlFromHandle(s.handles[i]);
+        std::string_view text;
+        if (withTexts) text = s.texts.emplace_back(control->Title());
         unsigned style = control->Style() & ~CTL_DEFAULT;
         if (control->GetKind() == ControlKind::PushButton && defaultId != 0 && control->GetDlgCtrlID() == defaultId)
             style |= CTL_DEFAULT;
-        auto* button = dynamic_cast<Button*>(control);
-        s.items.push_back({control->GetDlgCtrlID(), control->GetKind(), style, ::IsWindowEnabled(s.handles[i]),
-                           ::IsWindowVisible(s.handles[i]), button && button->GetCheck() == static_cast<int>(BST_CHECKED),
-                           s.texts[i]});
+        // Only a radio button's check steers the focus (Tab lands on the checked one of a group).
+        bool checked = false;
+        if (control->GetKind() == ControlKind::RadioButton) {
+            auto* button = dynamic_cast<Button*>(control);
+            checked = button && button->GetCheck() == static_cast<int>(BST_CHECKED);
+        }
+        s.items.push_back({control->GetDlgCtrlID(), control->GetKind(), style, control->IsEnabledFlag(),
+                           dialogVisible && control->IsVisibleFlag(), checked, text});
     }
     return s;
 }
@@ -239,6 +245,8 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND Dialog::FirstTabStop() const {
+    // A hidden dialog hides its controls with it: none of them can take the focus.
+    if (!::IsWindowVisible(Handle())) return nullptr;
     NavigationSnapshot s = Snapshot(Handle(), m_defaultId, false);
     return s.At(NextTabStop(s.items, -1, false));
 }

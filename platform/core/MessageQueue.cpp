@@ -62,7 +62,7 @@ void WindowSystem::DeliverCopyData(HWND hwnd, HWND sender, std::uintptr_t tag, s
     m_foreign.push_back(std::move(foreign));
 }
 
-bool WindowSystem::DeliverForeign(const std::function<bool()>* loopEnded) {
+bool WindowSystem::DeliverForeign(const ModalEnd* loopEnd) {
     bool delivered = false;
     while (!m_foreign.empty()) {
         ForeignMessage foreign = std::move(m_foreign.front());
@@ -79,7 +79,7 @@ bool WindowSystem::DeliverForeign(const std::function<bool()>* loopEnded) {
         }
         Invoke(window, foreign.message, foreign.wParam, lParam, DispatchRecord::Kind::OtherProcess);
         delivered = true;
-        if (loopEnded && (*loopEnded)()) break;  // the rest waits for the next retrieval
+        if (loopEnd && Ended(*loopEnd)) break;  // the rest waits for the next retrieval
     }
     return delivered;
 }
@@ -97,11 +97,11 @@ bool WindowSystem::Matches(HWND target, UINT message, HWND filter, UINT first, U
 }
 
 bool WindowSystem::TakeMessage(Message& out, HWND filter, UINT first, UINT last, bool remove,
-                               const std::function<bool()>* loopEnded) {
+                               const ModalEnd* loopEnd) {
     m_host->FetchInput(*this);
-    if (loopEnded && (*loopEnded)()) return false;
-    DeliverForeign(loopEnded);
-    if (loopEnded && (*loopEnded)()) return false;
+    if (loopEnd && Ended(*loopEnd)) return false;
+    DeliverForeign(loopEnd);
+    if (loopEnd && Ended(*loopEnd)) return false;
 
     for (auto it = m_posted.begin(); it != m_posted.end();) {
         if (it->hwnd && !IsWindow(it->hwnd)) {  // its window died after the post: dropped

@@ -49,10 +49,10 @@ int WindowSystem::RunModalLoop(Window& dialog) {
     Message message;
     // Tested after every dispatch, those made inside the retrieval included (another process's message,
     // an action of the host): a dialog ended there ends the loop without waiting for more.
-    const std::function<bool()> ended = [&] { return !IsWindow(hwnd) || dialog.m_modalEnded; };
-    while (!ended()) {
-        if (!TakeMessage(message, nullptr, 0, 0, true, &ended)) {
-            if (!ended()) m_host->WaitForWork(NextTimerDue());
+    const ModalEnd end{hwnd, &dialog};
+    while (!Ended(end)) {
+        if (!TakeMessage(message, nullptr, 0, 0, true, &end)) {
+            if (!Ended(end)) m_host->WaitForWork(NextTimerDue());
             continue;
         }
         if (message.message == WM_QUIT) {

@@ -3,6 +3,7 @@
 #include "platform/core/WindowSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -29,17 +30,42 @@ InertHost g_inertHost;
 // stays readable while other globals are destroyed: a window freed by a later global's destructor
 // (after the display went away, the program ends through exit()) then has nothing left to tell.
 bool g_windowSystemGone = false;
-WindowSystem g_windowSystem;
 
-constexpr unsigned kSlotBits = kHandleSlotBits;
-constexpr std::uintptr_t kSlotMask = (std::uintptr_t{1} << kSlotBits) - 1;
-constexpr std::uintptr_t kLastGeneration = std::numeric_limits<std::uintptr_t>::max() >> kSlotBits;
+constexpr std::uintptr_t kLastGeneration = std::numeric_limits<std::uintptr_t>::max() >> kHandleSlotBits;
+
+// A copy of a window's list of handles, taken before a walk whose handlers may change the list.
+// The usual few handles stay on the stack; a longer list goes to the heap.
+class HandleListCopy {
+public:
+    explicit HandleListCopy(const std::vector<HWND>& handles) : m_size(handles.size()) {
+        if (m_size > kInline) m_heap.assign(handles.begin(), handles.end());
+        else std::copy(handles.begin(), handles.end(), m_inline.begin());
+    }
+    const HWND* begin() const { return m_size > kInline ? m_heap.data() : m_inline.data(); }
+    const HWND* end() const { return begin() + m_size; }
+
+private:
+    static constexpr std::size_t kInline = 24;
+    std::size_t m_size;
+    std::array<HWND, kInline> m_inline;
+    std::vector<HWND> m_heap;
+};
+
+// Showing makes the window and its shown descendants paint: the window, then each child's branch,
+// the last child's first.
+void InvalidateShownBranch(WindowSystem& system, HWND hwnd) {
+    const Window* window = system.FromHandle(hwnd);
+    if (!window || !window->IsVisibleFlag()) return;
+    system.InvalidateRect(hwnd, nullptr, true);
+    const std::vector<HWND>& children = window->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) InvalidateShownBranch(system, *it);
+}
 
 }  // namespace
 
-bool WindowSystem::Gone() { return g_windowSystemGone; }
+WindowSystem WindowSystem::s_instance;
 
-WindowSystem& WindowSystem::Instance() { return g_windowSystem; }
+bool WindowSystem::Gone() { return g_windowSystemGone; }
 
 WindowSystem::WindowSystem() : m_host(&g_inertHost), m_keyDown(0x200, 0) {}
 
@@ -47,7 +73,7 @@ WindowSystem::~WindowSystem() { g_windowSystemGone = true; }
 
 WindowSystem::Pin::~Pin() {
     if (--m_window.m_handlerDepth != 0) return;
-    if (g_windowSystem.m_surfacesAwaitingHandlers > 0) g_windowSystem.HandlersReturned(m_window);
+    if (s_instance.m_surfacesAwaitingHandlers > 0) s_instance.HandlersReturned(m_window);
     if (m_window.m_deletePending) delete &m_window;
 }
 
@@ -84,36 +110,28 @@ void WindowSystem::Reset() {
 
 std::int64_t WindowSystem::Now() const { return m_host->HostClock().NowMs(); }
 
-Window* WindowSystem::FromHandle(HWND hwnd) const {
-    const std::uintptr_t value = HandleValue(hwnd);
-    const std::uintptr_t number = value & kSlotMask;
-    if (number == 0 || number > m_slots.size()) return nullptr;
-    const HandleSlot& slot = m_slots[number - 1];
-    return slot.generation == value >> kSlotBits ? slot.window : nullptr;
-}
-
 // nullptr when every slot a handle can name holds a live window.
 HWND WindowSystem::TakeHandle(Window& window) {
     std::size_t index = m_slots.size();
     if (!m_freeSlots.empty()) {
         index = m_freeSlots.back();
         m_freeSlots.pop_back();
-    } else if (index < kSlotMask) {
+    } else if (index < kHandleSlotMask) {
         m_slots.emplace_back();
     } else {
         return nullptr;
     }
     HandleSlot& slot = m_slots[index];
     slot.window = &window;
-    return HandleFromValue(slot.generation << kSlotBits | (index + 1));
+    return HandleFromValue(slot.generation << kHandleSlotBits | (index + 1));
 }
 
 void WindowSystem::FreeHandle(HWND hwnd) {
-    HandleSlot& slot = m_slots[(HandleValue(hwnd) & kSlotMask) - 1];
+    HandleSlot& slot = m_slots[(HandleValue(hwnd) & kHandleSlotMask) - 1];
     slot.window = nullptr;
     if (slot.generation == kLastGeneration) return;
     ++slot.generation;
-    m_freeSlots.push_back((HandleValue(hwnd) & kSlotMask) - 1);
+    m_freeSlots.push_back((HandleValue(hwnd) & kHandleSlotMask) - 1);
 }
 
 void WindowSystem::Notify(HWND hwnd, WindowEvent event) { m_host->OnWindowEvent(hwnd, event); }
@@ -191,8 +209,7 @@ bool WindowSystem::CreateWindow(Window& window, const CreateParams& params) {
     }
     Notify(hwnd, WindowEvent::Created);
 
-    CreateParams copy = params;
-    if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&copy)) == -1) {
+    if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&params)) == -1) {
         // An engine-owned object is deleted here: the caller must not touch it after a failure.
         DestroyWindow(hwnd);
         return false;
@@ -218,8 +235,7 @@ void WindowSystem::DestroyTree(Window* window) {
     const HWND hwnd = window->m_hwnd;
     Pin pin(*window);  // freed (when engine-owned) only after this function and its handlers are done
 
-    const std::vector<HWND> owned = window->m_owned;
-    for (HWND h : owned) DestroyWindow(h);
+    for (HWND h : HandleListCopy(window->m_owned)) DestroyWindow(h);
 
     if (IsSelfOrDescendant(hwnd, m_capture)) m_capture = nullptr;
     if (window->m_visible) {
@@ -231,8 +247,7 @@ void WindowSystem::DestroyTree(Window* window) {
 
     SendMessage(hwnd, WM_DESTROY, 0, 0);
 
-    const std::vector<HWND> children = window->m_children;
-    for (HWND h : children) {
+    for (HWND h : HandleListCopy(window->m_children)) {
         Window* child = FromHandle(h);
         if (child && !child->m_destroying) DestroyTree(child);
     }
@@ -305,16 +320,7 @@ bool WindowSystem::ShowWindow(HWND hwnd, int command) {
         SendMessage(hwnd, WM_SHOWWINDOW, 1, 0);
         if (!IsWindow(hwnd)) return false;
         Notify(hwnd, WindowEvent::Shown);
-        // Showing makes the window and its shown descendants paint.
-        std::vector<HWND> pending{hwnd};
-        while (!pending.empty()) {
-            HWND h = pending.back();
-            pending.pop_back();
-            Window* w = FromHandle(h);
-            if (!w || !w->m_visible) continue;
-            InvalidateRect(h, nullptr, true);
-            pending.insert(pending.end(), w->m_children.begin(), w->m_children.end());
-        }
+        InvalidateShownBranch(*this, hwnd);
     }
     if (window->m_kind != WindowKind::Child) {
         BringToTop(hwnd);

@@ -59,7 +59,8 @@ struct PaintInfo {
 
 class WindowSystem {
 public:
-    static WindowSystem& Instance();
+    // Inline: every free function of the window API asks for it.
+    static WindowSystem& Instance() { return s_instance; }
 
     WindowSystem();
     ~WindowSystem();
@@ -78,7 +79,15 @@ public:
     std::int64_t Now() const;
 
     // --- Windows -------------------------------------------------------------------------------
-    Window* FromHandle(HWND hwnd) const;
+    // The most asked question of the window system, so it is answered inline.
+    Window* FromHandle(HWND hwnd) const {
+        // Slot numbers start at 1: no handle (0) wraps round to an index past the table.
+        const std::uintptr_t value = HandleValue(hwnd);
+        const std::uintptr_t index = (value & kHandleSlotMask) - 1;
+        if (index >= m_slots.size()) return nullptr;
+        const HandleSlot& slot = m_slots[index];
+        return slot.generation == value >> kHandleSlotBits ? slot.window : nullptr;
+    }
     bool IsWindow(HWND hwnd) const { return FromHandle(hwnd) != nullptr; }
     bool CreateWindow(Window& window, const CreateParams& params);
     bool DestroyWindow(HWND hwnd);
@@ -271,13 +280,18 @@ private:
     void Notify(HWND hwnd, WindowEvent event);
     void DestroyTree(Window* window);
     void FinishDestroy(Window* window);
-    // A modal loop's retrieval: `loopEnded` (the loop's end condition) is tested after each delivery
+    // What ends a modal loop: its dialog was ended (EndModalLoop) or the window it had is gone.
+    struct ModalEnd {
+        HWND hwnd = nullptr;
+        const Window* dialog = nullptr;
+    };
+    bool Ended(const ModalEnd& end) const { return !IsWindow(end.hwnd) || end.dialog->m_modalEnded; }
+    // A modal loop's retrieval: `loopEnd` (the loop's end condition) is tested after each delivery
     // made inside the retrieval (the host's input and actions, other processes' messages); once it
     // holds, nothing more is delivered or taken and the retrieval finds nothing, so the loop ends
     // without waiting.
-    bool TakeMessage(Message& out, HWND filter, UINT first, UINT last, bool remove,
-                     const std::function<bool()>* loopEnded);
-    bool DeliverForeign(const std::function<bool()>* loopEnded);
+    bool TakeMessage(Message& out, HWND filter, UINT first, UINT last, bool remove, const ModalEnd* loopEnd);
+    bool DeliverForeign(const ModalEnd* loopEnd);
     bool TakeInput(Message& out, HWND filter, UINT first, UINT last, bool remove);
     bool TakePaint(Message& out, HWND filter, UINT first, UINT last, bool remove);
     bool TakeTimer(Message& out, HWND filter, UINT first, UINT last, bool remove);
@@ -302,6 +316,9 @@ private:
     bool DropHoldIfUnused(std::size_t index);
     void DrawDeferredOf(HWND hwnd);
     std::int64_t IntervalOf(int ms) const;
+
+    static WindowSystem s_instance;
+    static constexpr std::uintptr_t kHandleSlotMask = (std::uintptr_t{1} << kHandleSlotBits) - 1;
 
     Host* m_host = nullptr;
     // A handle names a slot of the table and the slot's generation at the window's creation. A
