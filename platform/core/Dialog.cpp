@@ -29,13 +29,28 @@ struct NavigationSnapshot {
     HWND At(int index) const { return index >= 0 ? handles[static_cast<std::size_t>(index)] : nullptr; }
 };
 
+// One control as the navigation sees it. `dialogVisible`: whether the dialog is shown (its controls
+// are shown only with it).
+NavigationItem ItemOf(Control& control, int defaultId, bool dialogVisible, std::string_view text) {
+    unsigned style = control.Style() & ~CTL_DEFAULT;
+    if (control.GetKind() == ControlKind::PushButton && defaultId != 0 && control.GetDlgCtrlID() == defaultId)
+        style |= CTL_DEFAULT;
+    // Only a radio button's check steers the focus (Tab lands on the checked one of a group).
+    bool checked = false;
+    if (control.GetKind() == ControlKind::RadioButton) {
+        auto* button = dynamic_cast<Button*>(&control);
+        checked = button && button->GetCheck() == static_cast<int>(BST_CHECKED);
+    }
+    return {control.GetDlgCtrlID(), control.GetKind(), style, control.IsEnabledFlag(),
+            dialogVisible && control.IsVisibleFlag(), checked, text};
+}
+
 // Without texts (withTexts false) the items carry none: enough for the tab order, which reads no
 // mnemonic, and no title is copied.
 NavigationSnapshot Snapshot(HWND dialog, int defaultId, bool withTexts = true) {
     NavigationSnapshot s;
     const Window* window = ::WindowFromHandle(dialog);
     if (!window) return s;
-    // The controls are the dialog's own children: one is shown when it and the dialog are.
     const bool dialogVisible = ::IsWindowVisible(dialog);
     const std::vector<HWND>& children = window->Children();
     s.handles.reserve(children.size());
@@ -47,17 +62,7 @@ NavigationSnapshot Snapshot(HWND dialog, int defaultId, bool withTexts = true) {
         s.handles.push_back(child);
         std::string_view text;
         if (withTexts) text = s.texts.emplace_back(control->Title());
-        unsigned style = control->Style() & ~CTL_DEFAULT;
-        if (control->GetKind() == ControlKind::PushButton && defaultId != 0 && control->GetDlgCtrlID() == defaultId)
-            style |= CTL_DEFAULT;
-        // Only a radio button's check steers the focus (Tab lands on the checked one of a group).
-        bool checked = false;
-        if (control->GetKind() == ControlKind::RadioButton) {
-            auto* button = dynamic_cast<Button*>(control);
-            checked = button && button->GetCheck() == static_cast<int>(BST_CHECKED);
-        }
-        s.items.push_back({control->GetDlgCtrlID(), control->GetKind(), style, control->IsEnabledFlag(),
-                           dialogVisible && control->IsVisibleFlag(), checked, text});
+        s.items.push_back(ItemOf(*control, defaultId, dialogVisible, text));
     }
     return s;
 }
@@ -247,8 +252,19 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 HWND Dialog::FirstTabStop() const {
     // A hidden dialog hides its controls with it: none of them can take the focus.
     if (!::IsWindowVisible(Handle())) return nullptr;
-    NavigationSnapshot s = Snapshot(Handle(), m_defaultId, false);
-    return s.At(NextTabStop(s.items, -1, false));
+    // Tab from no control lands on the first tab stop that can take the focus, so the controls up
+    // to that one are looked at one by one. Only a radio group, whose checked button takes the
+    // focus in its place, needs the navigation over all of them.
+    for (HWND child : Children()) {
+        Control* control = ControlFromHandle(child);
+        if (!control) continue;
+        const NavigationItem item = ItemOf(*control, m_defaultId, true, {});
+        if (!(item.style & CTL_TABSTOP) || !CanTakeFocus(item)) continue;
+        if (item.kind != ControlKind::RadioButton) return child;
+        NavigationSnapshot s = Snapshot(Handle(), m_defaultId, false);
+        return s.At(NextTabStop(s.items, -1, false));
+    }
+    return nullptr;
 }
 
 void Dialog::RestoreFocus() {

@@ -136,8 +136,11 @@ public:
     // Notice of a change to a window (after the change).
     virtual void OnWindowEvent(HWND hwnd, WindowEvent event) { (void)hwnd; (void)event; }
 
-    // Called before every window procedure call the engine makes.
+    // Called before every window procedure call the engine makes, while RecordsDispatches holds.
     virtual void OnDispatch(const DispatchRecord& record) { (void)record; }
+    // Whether OnDispatch keeps anything now: a host that keeps nothing spares the engine the record
+    // of every call.
+    virtual bool RecordsDispatches() const { return true; }
 
     // Scripted answers for the dialog layer: a message box or file dialog takes the next one, if any,
     // instead of waiting for the person. The program's host has none.

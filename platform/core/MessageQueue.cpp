@@ -100,18 +100,26 @@ bool WindowSystem::TakeMessage(Message& out, HWND filter, UINT first, UINT last,
                                const ModalEnd* loopEnd) {
     m_host->FetchInput(*this);
     if (loopEnd && Ended(*loopEnd)) return false;
-    DeliverForeign(loopEnd);
+    if (!m_foreign.empty()) DeliverForeign(loopEnd);
     if (loopEnd && Ended(*loopEnd)) return false;
 
+    if (!filter && first == 0 && last == 0) {
+        // Every message matches: the first live one is taken from the front.
+        while (!m_posted.empty()) {
+            const Message& front = m_posted.front();
+            if (front.hwnd && !IsWindow(front.hwnd)) {  // its window died after the post: dropped
+                m_posted.pop_front();
+                continue;
+            }
+            out = front;
+            if (remove) m_posted.pop_front();
+            return true;
+        }
+    }
     for (auto it = m_posted.begin(); it != m_posted.end();) {
         if (it->hwnd && !IsWindow(it->hwnd)) {  // its window died after the post: dropped
             it = m_posted.erase(it);
             continue;
-        }
-        if (!filter && (first == 0 && last == 0)) {
-            out = *it;
-            if (remove) m_posted.erase(it);
-            return true;
         }
         if (Matches(it->hwnd, it->message, filter, first, last) || (it->message == WM_QUIT && !filter)) {
             out = *it;

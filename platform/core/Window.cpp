@@ -1,7 +1,5 @@
 #include "platform/core/Window.h"
 
-#include <algorithm>
-
 #include "platform/core/WindowSystem.h"
 
 namespace platform {
@@ -96,11 +94,5 @@ int Window::SetSmallIcon(int iconId) {
 
 void Window::SetWindowText(const std::string& title) { System().SetWindowText(m_hwnd, title); }
 void Window::MoveWindow(const Rect& rect, bool repaint) { System().MoveWindow(m_hwnd, rect, repaint); }
-
-Rect Window::ClientRect() const {
-    const int width = m_rect.Width() - (m_scrollBars[1].shown ? kOwnScrollBarWidth : 0);
-    const int height = m_rect.Height() - (m_scrollBars[0].shown ? kOwnScrollBarWidth : 0);
-    return {0, 0, std::max(width, 0), std::max(height, 0)};
-}
 
 }  // namespace platform

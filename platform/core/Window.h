@@ -17,6 +17,7 @@
 // shown vertical bar and at the bottom for a shown horizontal one. A top-level window's rectangle is
 // in screen coordinates, a child's in its parent's client coordinates.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,13 @@ public:
     // The system id of the window's current cursor (the arrow, 32512, until SetCursor).
     int CursorId() const { return m_cursorId; }
     const Rect& WindowRect() const { return m_rect; }  // screen (top-level) or parent client coordinates
-    // The window rectangle at (0, 0) less the strips of the shown own scroll bars.
-    Rect ClientRect() const;
+    // The window rectangle at (0, 0) less the strips of the shown own scroll bars. Inline: every
+    // invalidation and paint asks for it.
+    Rect ClientRect() const {
+        const int width = m_rect.Width() - (m_scrollBars[1].shown ? kOwnScrollBarWidth : 0);
+        const int height = m_rect.Height() - (m_scrollBars[0].shown ? kOwnScrollBarWidth : 0);
+        return {0, 0, std::max(width, 0), std::max(height, 0)};
+    }
     const std::string& Title() const { return m_title; }
     // SB_HORZ or SB_VERT (any other value reads the horizontal bar).
     const OwnScrollBar& ScrollBarState(int bar) const { return m_scrollBars[bar == SB_VERT ? 1 : 0]; }

@@ -138,19 +138,13 @@ void WindowSystem::Notify(HWND hwnd, WindowEvent event) { m_host->OnWindowEvent(
 
 LRESULT WindowSystem::Invoke(Window* window, UINT message, WPARAM wParam, LPARAM lParam,
                              DispatchRecord::Kind kind) {
-    m_host->OnDispatch({kind, m_depth, window->m_hwnd, message, wParam, lParam, Now()});
+    if (m_host->RecordsDispatches()) m_host->OnDispatch({kind, m_depth, window->m_hwnd, message, wParam, lParam, Now()});
     struct DepthGuard {
         int& depth;
         ~DepthGuard() { --depth; }
     } depthGuard{++m_depth};
     Pin pin(*window);
     return window->WindowProc(message, wParam, lParam);
-}
-
-LRESULT WindowSystem::SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = FromHandle(hwnd);
-    if (!window) return 0;
-    return Invoke(window, message, wParam, lParam, DispatchRecord::Kind::Sent);
 }
 
 HWND WindowSystem::TopLevelOf(HWND hwnd) const {
@@ -202,6 +196,8 @@ bool WindowSystem::CreateWindow(Window& window, const CreateParams& params) {
     if (!hwnd) return false;
     window.m_hwnd = hwnd;
     if (parent) {
+        // A parent mostly has a handful of children (a bar's buttons): room for them at the first.
+        if (parent->m_children.empty()) parent->m_children.reserve(8);
         parent->m_children.push_back(hwnd);
     } else {
         if (Window* owner = FromHandle(window.m_owner)) owner->m_owned.push_back(hwnd);

@@ -133,7 +133,10 @@ public:
 
     // --- Messages ------------------------------------------------------------------------------
     bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        Window* window = FromHandle(hwnd);
+        return window ? Invoke(window, message, wParam, lParam, DispatchRecord::Kind::Sent) : 0;
+    }
     void PostQuitMessage(int exitCode);
     // Takes the next message by the pump order, without waiting and without idling. With `remove`
     // false, the message stays where it is. A filter (hwnd and/or message range, 0/0 = all) applies

@@ -74,6 +74,7 @@ public:
     void OnWindowEvent(HWND hwnd, WindowEvent event) override;
     void ReleaseSurface(HWND hwnd) override;
     void OnDispatch(const DispatchRecord& record) override;
+    bool RecordsDispatches() const override { return m_trace.Enabled(); }
     std::optional<int> TakeMessageBoxAnswer() override { return m_answers.TakeMessageBoxAnswer(); }
     std::optional<FileDialogAnswer> TakeFileDialogAnswer() override { return m_answers.TakeFileDialogAnswer(); }
     std::optional<DialogActions> TakeDialogAnswer(int templateId) override { return m_answers.TakeDialogAnswer(templateId); }

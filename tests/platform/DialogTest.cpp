@@ -121,6 +121,55 @@ TEST_F(DialogTest, FirstTabStopTakesTheFocusAndTabWalksTheTabStops) {
     EXPECT_EQ(visited, (std::vector<int>{kOuvert, kKreuz, kGame, IDOK, IDCANCEL, kName}));
 }
 
+TEST_F(DialogTest, ShowingADialogFocusesItsFirstTabStopOrTheCheckedRadioOfItsGroup) {
+    // Labels, a disabled and a hidden tab stop come before the control that can take the focus.
+    constexpr ControlTemplate kSkipped[] = {
+        {ControlKind::Static, -1, "&Name:", {7, 7, 40, 8}, CTL_TABSTOP},
+        {ControlKind::PushButton, kPass, "&passe", {7, 20, 50, 14}, CTL_TABSTOP | CTL_DISABLED},
+        {ControlKind::PushButton, kRule, "Rege&l", {7, 40, 50, 14}, CTL_TABSTOP | CTL_HIDDEN},
+        {ControlKind::CheckBox, kOuvert, "&Ouvert", {7, 60, 60, 10}, CTL_AUTO},
+        {ControlKind::Edit, kName, "", {7, 80, 80, 12}, CTL_TABSTOP},
+        {ControlKind::PushButton, IDOK, "OK", {70, 80, 50, 14}, CTL_TABSTOP},
+    };
+    // The first tab stop starts a radio group: its checked button takes the focus (the first one
+    // while none is checked).
+    constexpr ControlTemplate kRadios[] = {
+        {ControlKind::Static, -1, "Farbe", {7, 7, 40, 8}, 0},
+        {ControlKind::RadioButton, kKreuz, "&Kreuz", {7, 38, 50, 10}, CTL_AUTO | CTL_TABSTOP | CTL_GROUP},
+        {ControlKind::RadioButton, kPik, "P&ik", {7, 50, 50, 10}, CTL_AUTO},
+        {ControlKind::RadioButton, kHerz, "&Herz", {7, 62, 50, 10}, CTL_AUTO},
+        {ControlKind::PushButton, IDOK, "OK", {70, 80, 50, 14}, CTL_TABSTOP | CTL_GROUP},
+    };
+    // Nothing can take the focus: the dialog keeps it.
+    constexpr ControlTemplate kNone[] = {
+        {ControlKind::Static, -1, "Farbe", {7, 7, 40, 8}, CTL_TABSTOP},
+        {ControlKind::PushButton, kPass, "&passe", {7, 20, 50, 14}, CTL_TABSTOP | CTL_DISABLED},
+    };
+    struct Case {
+        const char* what;
+        std::span<const ControlTemplate> controls;
+        int checkedRadio;  // checked while the dialog initialises; 0: none
+        int focused;       // the control id with the focus; 0: the dialog itself
+    };
+    const Case cases[] = {
+        {"labels, disabled and hidden tab stops are passed over", kSkipped, 0, kName},
+        {"the checked radio of the first group", kRadios, kHerz, kHerz},
+        {"the group's first radio while none is checked", kRadios, 0, kKreuz},
+        {"no control can take it", kNone, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const DialogTemplate dialogTemplate{301, "Spiel", 0, {10, 20, 180, 100}, {"MS Sans Serif", 8}, c.controls};
+        RecordingDialog shown(dialogTemplate);
+        shown.onInit = [&] {
+            if (c.checkedRadio) shown.CheckRadioButton(kKreuz, kHerz, c.checkedRadio);
+        };
+        ASSERT_TRUE(shown.Create(frame.Handle())) << c.what;
+        shown.ShowWindow(SW_SHOW);
+        host.PumpUntilIdle();
+        EXPECT_EQ(GetFocus(), c.focused ? shown.GetDlgItem(c.focused) : shown.Handle()) << c.what;
+    }
+}
+
 TEST_F(DialogTest, PostedCommandRunsTheHandlerWhateverTheButtonsState) {
     Open();
     PostMessage(dialog.Handle(), WM_COMMAND, MAKEWPARAM(kPass, BN_CLICKED), 0);  // disabled
