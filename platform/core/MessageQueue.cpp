@@ -128,8 +128,8 @@ bool WindowSystem::TakeMessage(Message& out, HWND filter, UINT first, UINT last,
         }
         ++it;
     }
-    return TakeInput(out, filter, first, last, remove) || TakePaint(out, filter, first, last, remove) ||
-           TakeTimer(out, filter, first, last, remove);
+    return (!m_input.empty() && TakeInput(out, filter, first, last, remove)) ||
+           TakePaint(out, filter, first, last, remove) || TakeTimer(out, filter, first, last, remove);
 }
 
 bool WindowSystem::TakeInput(Message& out, HWND filter, UINT first, UINT last, bool remove) {
