@@ -219,19 +219,29 @@ TEST_F(CardQuestionWalksTest, TheSuitColumnListsAsItsWalkDid) {
     EXPECT_GT(listed, 0);
 }
 
-// The highest card of a suit is picked as the card walk picked it, and a pick among equal
-// candidates draws the same random numbers and leaves the same tie counter.
-TEST_F(CardQuestionWalksTest, TheHighestOfASuitIsPickedAsItsWalkDid) {
+// A pick of a suit's highest or lowest card takes the card the card walk took, drawing the same
+// random numbers among equal candidates and leaving the same tie counter.
+struct PickCase {
+    const char* name;
+    int firstSuit, lastSuit;
+    int (*walked)(const CPlayer&, int, bool);
+    int (*picked)(const CPlayer&, int, bool);
+};
+
+class CardPickWalksTest : public CardQuestionWalksTest, public testing::WithParamInterface<PickCase> {};
+
+TEST_P(CardPickWalksTest, PicksAsItsWalkDid) {
+    const PickCase& c = GetParam();
     long picked = 0, drawn = 0;
     EveryState([&](const CPlayer& player) {
-        for (int suit = -2; suit <= 4; ++suit)
+        for (int suit = c.firstSuit; suit <= c.lastSuit; ++suit)
             for (bool first : {true, false}) {
                 const platform::RandomSource kept = platform::Random();
-                const int expected = WalkedPickHighest(player, suit, first);
+                const int expected = c.walked(player, suit, first);
                 const std::uint64_t draws = platform::Random().DrawCount() - kept.DrawCount();
                 const int counter = g_Computer.RandomTieCounter;
                 platform::Random() = kept;
-                ASSERT_EQ(PickHighestInSuit(player, suit, first), expected)
+                ASSERT_EQ(c.picked(player, suit, first), expected)
                     << "type " << g_Game.GameType << " seat " << player.seat << " suit " << suit << " first " << first;
                 ASSERT_EQ(platform::Random().DrawCount() - kept.DrawCount(), draws) << "suit " << suit;
                 ASSERT_EQ(g_Computer.RandomTieCounter, counter) << "suit " << suit;
@@ -245,27 +255,10 @@ TEST_F(CardQuestionWalksTest, TheHighestOfASuitIsPickedAsItsWalkDid) {
     EXPECT_GT(drawn, 0);
 }
 
-// The lowest card of a plain suit is picked as the card walk picked it, drawing the same coins.
-TEST_F(CardQuestionWalksTest, TheLowestOfASuitIsPickedAsItsWalkDid) {
-    long picked = 0, drawn = 0;
-    EveryState([&](const CPlayer& player) {
-        for (int suit = 0; suit <= 3; ++suit)
-            for (bool first : {true, false}) {
-                const platform::RandomSource kept = platform::Random();
-                const int expected = WalkedPickLowest(player, suit, first);
-                const std::uint64_t draws = platform::Random().DrawCount() - kept.DrawCount();
-                platform::Random() = kept;
-                ASSERT_EQ(PickLowestInSuit(player, suit, first), expected)
-                    << "type " << g_Game.GameType << " seat " << player.seat << " suit " << suit << " first " << first;
-                ASSERT_EQ(platform::Random().DrawCount() - kept.DrawCount(), draws) << "suit " << suit;
-                platform::Random() = kept;
-                picked += expected != NO_CARD;
-                drawn += draws > 0;
-            }
-    });
-    EXPECT_GT(picked, 0);
-    EXPECT_GT(drawn, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Picks, CardPickWalksTest,
+                         testing::Values(PickCase{"Highest", -2, 4, WalkedPickHighest, PickHighestInSuit},
+                                         PickCase{"Lowest", 0, 3, WalkedPickLowest, PickLowestInSuit}),
+                         [](const testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
 
 // A card's suit is safe as the walk that asked at every lower card still out found it, for every
 // card of the plain suits held.
