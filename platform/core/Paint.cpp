@@ -163,7 +163,8 @@ DeviceContext* WindowSystem::GetDC(HWND hwnd) {
 }
 
 bool WindowSystem::SurfaceKeepsPixels(HWND hwnd) {
-    if (!IsWindow(hwnd)) return false;
+    // A host whose windows keep nothing answers for all of them, as it does for their paints.
+    if (!m_host->KeepsPixels() || !IsWindow(hwnd)) return false;
     const DeviceContext* dc = m_host->WindowSurface(hwnd);
     return dc && dc->KeepsPixels();
 }
