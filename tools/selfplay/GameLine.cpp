@@ -4,10 +4,10 @@
 
 #include "model/CardCodes.h"
 #include "model/GameTypeLookups.h"
+#include "model/NumberText.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace {
 
@@ -32,13 +32,6 @@ void AppendCard(std::string& line, int card) {
     }
     line += kSuitLetters[GetCardSuit(card, true)];
     line += kRankLetters[RankPosition(GetCardRank(card))];
-}
-
-template <typename Number>
-void AppendNumber(std::string& line, Number value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    line.append(digits, end);
 }
 
 // The cards in the line's order, separated by commas.
