@@ -4,18 +4,33 @@
 #include <cstdlib>
 #include <utility>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 
 namespace platform {
 
-// Sees every event Qt delivers while it processes, and tells paints from the rest.
-class QtWakeCount::Watcher final : public QObject {
+// Sees every event Qt delivers while it processes, and tells paints from the rest; and every event
+// of the window system Qt reads, most of which it handles itself without delivering anything.
+class QtWakeCount::Watcher final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit Watcher(const QObject* wakeTimer) : m_wakeTimer(wakeTimer) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit Watcher(const QObject* wakeTimer) : m_wakeTimer(wakeTimer) {
+        QCoreApplication::instance()->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
     ~Watcher() override {
-        if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+        if (QCoreApplication::instance()) {
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+    }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
+        (void)eventType;
+        (void)message;
+        (void)result;
+        ++windowSystem;
+        return false;
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
@@ -30,6 +45,7 @@ public:
     }
     int paints = 0;
     int others = 0;
+    int windowSystem = 0;
     int wakeTimer = 0;
 
 private:
@@ -49,7 +65,7 @@ QtWakeCount::~QtWakeCount() {
     m_watcher.reset();
     std::FILE* out = std::fopen(m_file.c_str(), "w");
     if (!out) return;
-    static const char* const kFound[] = {"our timer", "for our loop", "paint", "other Qt event", "ran out", "nothing"};
+    static const char* const kFound[] = {"our timer", "for our loop", "paint", "other Qt event", "window system", "ran out", "nothing"};
     static const char* const kKind[] = {"wait", "poll", "sleep", "busy"};
     for (std::size_t kind = 0; kind < m_counts.size(); ++kind)
         for (std::size_t found = 0; found < m_counts[kind].size(); ++found)
@@ -60,6 +76,7 @@ QtWakeCount::~QtWakeCount() {
 void QtWakeCount::Begin() {
     m_watcher->paints = 0;
     m_watcher->others = 0;
+    m_watcher->windowSystem = 0;
     m_watcher->wakeTimer = 0;
 }
 
@@ -69,6 +86,7 @@ void QtWakeCount::End(Kind kind, bool ourTimerDue, bool forOurLoop) {
     else if (forOurLoop) found = Found::ForOurLoop;
     else if (m_watcher->paints > 0) found = Found::Paint;
     else if (m_watcher->others > 0) found = Found::OtherQtEvent;
+    else if (m_watcher->windowSystem > 0) found = Found::WindowSystem;
     else if (m_watcher->wakeTimer > 0) found = Found::RanOut;
     ++m_counts[static_cast<std::size_t>(kind)][static_cast<std::size_t>(found)];
 }

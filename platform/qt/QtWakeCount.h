@@ -2,7 +2,9 @@
 // platform::QtWakeCount: a census of the Qt host's wake-ups, for finding waits that wake the program
 // with nothing to do. Each return from Qt's event processing is counted once, under what it found:
 // one of our timers due, the person's input or another Qt-side action for our loop, a paint, another
-// Qt event, the wait's own end with nothing due, or nothing at all. Counted only when KARTOVAN_WAKE_COUNT names a file; the table is
+// Qt event, an event of the window system that Qt took in itself (the window manager answering a
+// window shown or hidden: properties, frames, focus), the wait's own end with nothing due, or
+// nothing at all. Counted only when KARTOVAN_WAKE_COUNT names a file; the table is
 // written there when the host goes.
 
 #include <array>
@@ -16,7 +18,7 @@ namespace platform {
 
 class QtWakeCount {
 public:
-    enum class Found { OurTimer, ForOurLoop, Paint, OtherQtEvent, RanOut, Nothing, Count };
+    enum class Found { OurTimer, ForOurLoop, Paint, OtherQtEvent, WindowSystem, RanOut, Nothing, Count };
     enum class Kind { Wait, Poll, Sleep, Busy, Count };
 
     // A census when the environment asks for one, or nullptr.

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 
 #include "platform/core/WindowApi.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/QtWakeCount.h"
 #include "QtTestSupport.h"
 
 using namespace platform;
@@ -151,6 +153,21 @@ TEST_F(QtHostWait, ModalLoopEndedByAHostActionEndsWithoutWaiting) {
 
 }  // namespace
 
+namespace {
+
+std::map<std::string, long long> ReadWakeTable(const QString& file) {
+    QFile table(file);
+    std::map<std::string, long long> counts;
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) return counts;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 3) counts[(fields[0] + ' ' + fields[1]).toStdString()] = fields[2].toLongLong();
+    }
+    return counts;
+}
+
+}  // namespace
+
 // The census of wake-ups (KARTOVAN_WAKE_COUNT) tells what each return from Qt's event processing
 // found: a nested wait woken by our timer counts it so, and one ended by a Qt event as another Qt
 // event; with nothing of ours due, the wait wakes for nothing else. The table is written when the
@@ -184,15 +201,36 @@ TEST(QtWakeCensus, CountsWhatEachWakeFound) {
     }
     qunsetenv("KARTOVAN_WAKE_COUNT");
 
-    QFile table(file);
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
-    std::map<std::string, long long> counts;
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() == 3) counts[(fields[0] + ' ' + fields[1]).toStdString()] = fields[2].toLongLong();
-    }
-    EXPECT_EQ(counts.size(), 24u);
+    std::map<std::string, long long> counts = ReadWakeTable(file);
+    EXPECT_EQ(counts.size(), 28u);
     EXPECT_GE(counts["poll our timer"], 1);
     EXPECT_GE(counts["poll other Qt event"], 1);
     EXPECT_EQ(counts["wait our timer"], 0) << "no main loop ran";
+}
+
+// A wake on which Qt read only events of the window system (the window manager's answers to a
+// window shown or hidden, which Qt takes in without delivering anything) counts as such, not as a
+// wake for nothing; a wake that saw nothing at all still counts as nothing.
+TEST(QtWakeCensus, TellsWindowSystemEventsFromNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("wake.txt"));
+    {
+        QtWakeCount census(file.toStdString(), nullptr);
+        census.Begin();
+        int windowManagerAnswer = 0;
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &windowManagerAnswer, &result);
+        census.End(QtWakeCount::Kind::Wait, false, false);
+        census.Begin();
+        census.End(QtWakeCount::Kind::Wait, false, false);
+        census.Begin();
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &windowManagerAnswer, &result);
+        census.End(QtWakeCount::Kind::Poll, true, false);
+    }
+    std::map<std::string, long long> counts = ReadWakeTable(file);
+    EXPECT_EQ(counts["wait window system"], 1);
+    EXPECT_EQ(counts["wait nothing"], 1);
+    EXPECT_EQ(counts["poll our timer"], 1) << "what of ours was due comes first";
+    EXPECT_EQ(counts["poll window system"], 0);
 }
