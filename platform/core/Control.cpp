@@ -28,17 +28,25 @@ bool Control::AcceptsInput() const {
     return IsAlive();
 }
 
+namespace {
+
+// WM_SETFONT, out of line: the control's handler passes every other message straight on.
+[[gnu::noinline]] void TakeFont(Control& control, std::optional<LogFont>& kept, WPARAM redraw, LPARAM lParam) {
+    const auto* font = reinterpret_cast<const LogFont*>(lParam);
+    if (font) kept = *font;
+    else kept.reset();
+    // The host takes the new font with the next paint; asked to redraw, that comes now.
+    control.Invalidate();
+    if (redraw != 0) control.UpdateWindow();
+}
+
+}  // namespace
+
 LRESULT Control::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SETFONT: {
-            const auto* font = reinterpret_cast<const LogFont*>(lParam);
-            if (font) m_font = *font;
-            else m_font.reset();
-            // The host takes the new font with the next paint; asked to redraw, that comes now.
-            Invalidate();
-            if (wParam != 0) UpdateWindow();
+        case WM_SETFONT:
+            TakeFont(*this, m_font, wParam, lParam);
             return 0;
-        }
         case WM_GETFONT:
             return m_font ? reinterpret_cast<LRESULT>(&*m_font) : 0;
         default:

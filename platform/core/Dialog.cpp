@@ -67,6 +67,21 @@ NavigationSnapshot Snapshot(HWND dialog, int defaultId, bool withTexts = true) {
     return s;
 }
 
+// The next (or, with `backwards`, previous) tab stop from `from`, or nullptr. Out of line, as
+// the dialog's handler answers most messages without the navigation.
+[[gnu::noinline]] HWND NextTabStopFrom(HWND dialog, int defaultId, HWND from, bool backwards) {
+    const NavigationSnapshot s = Snapshot(dialog, defaultId);
+    const int next = NextTabStop(s.items, s.IndexOf(from), backwards);
+    return next >= 0 ? s.At(next) : nullptr;
+}
+
+// The actions a test lined up, taken off before they run (they may end the dialog).
+[[gnu::noinline]] void ApplyScripted(Dialog& dialog, std::optional<DialogActions>& scripted) {
+    DialogActions actions = std::move(*scripted);
+    scripted.reset();
+    dialog.ApplyActions(actions);
+}
+
 bool KeyHeld(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
 // Destroys a modal dialog's window however DoModal is left (a failing wait in tests throws).
@@ -214,10 +229,8 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NEXTDLGCTL: {
             if (lParam) {
                 GotoDlgCtrl(HandleFromValue(wParam));
-            } else {
-                NavigationSnapshot s = Snapshot(Handle(), m_defaultId);
-                int next = NextTabStop(s.items, s.IndexOf(::GetFocus()), wParam != 0);
-                if (next >= 0) MoveFocusTo(s.At(next));
+            } else if (HWND next = NextTabStopFrom(Handle(), m_defaultId, ::GetFocus(), wParam != 0)) {
+                MoveFocusTo(next);
             }
             return 0;
         }
@@ -227,11 +240,7 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             SetDefID(static_cast<int>(wParam));
             return 1;
         case DM_SCRIPTED:
-            if (m_scripted) {
-                DialogActions actions = std::move(*m_scripted);
-                m_scripted.reset();
-                ApplyActions(actions);
-            }
+            if (m_scripted) ApplyScripted(*this, m_scripted);
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {

@@ -24,24 +24,37 @@ LRESULT Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(message, wParam, lParam);
 }
 
+namespace {
+
+// The default handling's rarer cases, kept out of line: most messages reach the default handling
+// only to be answered with 0, and that answer then needs no stack frame.
+[[gnu::noinline]] void PaintByDefault(HWND hwnd) {
+    PaintInfo paint;
+    System().BeginPaint(hwnd, &paint);
+    System().EndPaint(hwnd, &paint);
+}
+
+[[gnu::noinline]] void TakeTitle(std::string& title, HWND hwnd, LPARAM lParam) {
+    title = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (hwnd && System().AttachedHost()) System().AttachedHost()->OnWindowEvent(hwnd, WindowEvent::Retitled);
+}
+
+}  // namespace
+
 LRESULT Window::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     (void)wParam;
     switch (message) {
         case WM_CLOSE:
             System().DestroyWindow(m_hwnd);
             return 0;
-        case WM_PAINT: {
-            PaintInfo paint;
-            System().BeginPaint(m_hwnd, &paint);
-            System().EndPaint(m_hwnd, &paint);
+        case WM_PAINT:
+            PaintByDefault(m_hwnd);
             return 0;
-        }
         case WM_ERASEBKGND:
             // The retained surface is the window's own; there is no class background to fill.
             return 1;
         case WM_SETTEXT:
-            m_title = lParam ? reinterpret_cast<const char*>(lParam) : "";
-            if (m_hwnd && System().AttachedHost()) System().AttachedHost()->OnWindowEvent(m_hwnd, WindowEvent::Retitled);
+            TakeTitle(m_title, m_hwnd, lParam);
             return 1;
         default:
             return 0;
