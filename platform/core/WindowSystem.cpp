@@ -255,15 +255,21 @@ void WindowSystem::FinishDestroy(Window* window) {
     if (!hwnd) return;
     if (Window* parent = FromHandle(window->m_parent)) std::erase(parent->m_children, hwnd);
     if (Window* owner = FromHandle(window->m_owner)) std::erase(owner->m_owned, hwnd);
-    std::erase(m_zOrder, hwnd);
+    // Only top-level windows stand in the z-order.
+    if (window->m_kind != WindowKind::Child) std::erase(m_zOrder, hwnd);
     RemoveTimersOf(hwnd);
     if (m_focus == hwnd) m_focus = nullptr;
     if (m_active == hwnd) m_active = nullptr;
     if (m_capture == hwnd) m_capture = nullptr;
     window->m_needsPaint = window->m_needsErase = false;
-    m_deferredDrawing.erase(hwnd);  // nothing of a gone window is shown any more
+    // Nothing of a gone window is shown any more.
+    if (!m_deferredDrawing.empty()) m_deferredDrawing.erase(hwnd);
     Notify(hwnd, WindowEvent::Destroyed);
+    // The destruction's own pin (DestroyTree) is no handler of the window: only handlers running
+    // besides it keep the surface, else it goes at once rather than at the pin's end.
+    --window->m_handlerDepth;
     HoldSurfaceUntilReleased(hwnd, *window);
+    ++window->m_handlerDepth;
     FreeHandle(hwnd);
     window->m_hwnd = nullptr;
     window->m_destroying = false;
