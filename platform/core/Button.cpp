@@ -21,6 +21,28 @@ std::vector<HWND> GroupOf(HWND control) {
     return {siblings.begin() + static_cast<std::ptrdiff_t>(begin), siblings.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
+namespace {
+
+// The mouse on the button, out of line: the handler passes most messages straight on.
+[[gnu::noinline]] void Press(Button& button, bool& pressed) {
+    if (button.GetKind() == ControlKind::GroupBox || !button.AcceptsInput()) return;
+    button.SetFocus();
+    ::SetCapture(button.Handle());
+    pressed = true;
+    button.Invalidate();
+}
+
+// A release inside the pressed button clicks it.
+[[gnu::noinline]] void Release(Button& button, bool& pressed, LPARAM lParam) {
+    pressed = false;
+    if (::GetCapture() == button.Handle()) ::ReleaseCapture();
+    button.Invalidate();
+    Point p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (button.ClientRect().Contains(p) && button.AcceptsInput()) button.Click();
+}
+
+}  // namespace
+
 void Button::SetCheck(int check) {
     if (GetKind() == ControlKind::PushButton || GetKind() == ControlKind::GroupBox) return;
     if (check == static_cast<int>(BST_INDETERMINATE) && !(Style() & CTL_3STATE)) check = BST_CHECKED;
@@ -82,21 +104,11 @@ LRESULT Button::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case BM_GETSTYLE:
             return IsDefault() ? 1 : 0;
         case WM_LBUTTONDOWN:
-            if (GetKind() == ControlKind::GroupBox || !AcceptsInput()) return 0;
-            SetFocus();
-            ::SetCapture(Handle());
-            m_pressed = true;
-            Invalidate();
+            Press(*this, m_pressed);
             return 0;
-        case WM_LBUTTONUP: {
-            if (!m_pressed) return 0;
-            m_pressed = false;
-            if (::GetCapture() == Handle()) ::ReleaseCapture();
-            Invalidate();
-            Point p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (ClientRect().Contains(p) && AcceptsInput()) Click();
+        case WM_LBUTTONUP:
+            if (m_pressed) Release(*this, m_pressed, lParam);
             return 0;
-        }
         case WM_CAPTURECHANGED:
             if (m_pressed) {
                 m_pressed = false;
