@@ -15,6 +15,32 @@ std::optional<std::size_t> CMatchFiles::WriteGrowingFile(
         ReportFileError(IDS_WRITE_FAILED, operation, path);
         return std::nullopt;
     }
+    const auto writeWhole = [&](const std::optional<platform::FileStamp>& now) -> std::optional<std::size_t> {
+        const std::vector<std::uint8_t> bytes = wholeFile();
+        platform::FileStamp after;
+        if (!WriteOwnFile(path, bytes, now, after)) {
+            if (written.Path == path) written = {};
+            ReportFileError(IDS_WRITE_FAILED, operation, path);
+            return std::nullopt;
+        }
+        written = SeenFile{path, after, std::nullopt};
+        return bytes.size();
+    };
+    // After a game the file as written last takes what changed at once: its opening tells whether
+    // it still is that file, so no look at the path goes before. A file found otherwise (changed,
+    // gone, no regular file) was not touched and takes the road below, which tells which it is.
+    if (inPlace && written.Path == path && written.Stamp && !IsProtectedFile(path)) {
+        if (const auto steps = appendSteps(*written.Stamp); steps && !steps->empty()) {
+            platform::FileStamp after;
+            std::optional<platform::FileStamp> began;
+            if (platform::UpdateFileInPlace(path, *written.Stamp, *steps, after, &began)) {
+                written.Stamp = after;
+                return after.size;
+            }
+            // Broken off part way: the whole file goes over what the steps left.
+            if (began) return writeWhole(began);
+        }
+    }
     // What someone else wrote since our last write holds their games or deals: it stays as it is.
     const std::optional<platform::FileStamp> now = platform::StampOf(path);
     if (written.Path == path && now && now != written.Stamp) {
@@ -33,13 +59,5 @@ std::optional<std::size_t> CMatchFiles::WriteGrowingFile(
             }
         }
     }
-    const std::vector<std::uint8_t> bytes = wholeFile();
-    platform::FileStamp after;
-    if (!WriteOwnFile(path, bytes, now, after)) {
-        if (written.Path == path) written = {};
-        ReportFileError(IDS_WRITE_FAILED, operation, path);
-        return std::nullopt;
-    }
-    written = SeenFile{path, after, std::nullopt};
-    return bytes.size();
+    return writeWhole(now);
 }

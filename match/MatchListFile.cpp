@@ -150,16 +150,10 @@ std::vector<platform::FileStep> ListAppendSteps(const ListHeader& writtenHeader,
     append.bytes.assign(rows.begin() + kListHeaderBytes, rows.end());
     append.bytes.insert(append.bytes.end(), trailer.begin(), trailer.end());
     steps.push_back(std::move(append));
-    // 3. The header words that changed (counters, balances, marks), each run at its place.
-    for (std::size_t at = 0; at < static_cast<std::size_t>(kListHeaderBytes); at += 4) {
-        if (std::equal(header.Bytes.begin() + at, header.Bytes.begin() + at + 4, writtenHeader.Bytes.begin() + at)) continue;
-        std::size_t end = at + 4;
-        while (end < static_cast<std::size_t>(kListHeaderBytes) &&
-               !std::equal(header.Bytes.begin() + end, header.Bytes.begin() + end + 4, writtenHeader.Bytes.begin() + end))
-            end += 4;
-        steps.push_back({platform::FileStep::Write, at, std::vector<std::uint8_t>(header.Bytes.begin() + at, header.Bytes.begin() + end)});
-        at = end;
-    }
+    // 3. The header, when a word of it changed (counters, balances, marks): whole in one write,
+    //    since the words between the changed ones are those the file holds already.
+    if (!std::equal(header.Bytes.begin(), header.Bytes.end(), writtenHeader.Bytes.begin()))
+        steps.push_back({platform::FileStep::Write, 0, std::vector<std::uint8_t>(header.Bytes.begin(), header.Bytes.end())});
     return steps;
 }
 

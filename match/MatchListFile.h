@@ -73,7 +73,7 @@ std::vector<std::uint8_t> EncodeListFile(const ListHeader& header, std::span<con
 
 // The writes that take a list file the program wrote with `writtenGames` rows under
 // `writtenHeader` (its trailer after them) to the given header, games and trailer: the old trailer
-// cut off, the new rows and the new trailer appended, then each changed run of header words. Cut
+// cut off, the new rows and the new trailer appended, then the header when a word of it changed. Cut
 // after any of them, or inside the one under way, the file reads back every game it held before
 // and never reads a part of a trailer as a game.
 std::vector<platform::FileStep> ListAppendSteps(const ListHeader& writtenHeader, std::size_t writtenGames,

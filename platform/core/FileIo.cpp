@@ -1,11 +1,14 @@
 #include "platform/core/FileIo.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -170,16 +173,65 @@ FileStamp StampOfInfo(const struct stat& info) {
     return stamp;
 }
 
+// A fresh name for a temporary file beside the target: the target's name, a dot and six letters
+// or digits, as the start's cleaning of half-done saves knows them. The letters come from a
+// generator of this thread's own, seeded once, so that no game's random numbers are touched.
+std::string TemporaryName(const std::string& path) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::uint64_t state = [] {
+        std::uint64_t seed = 0;
+        if (::getrandom(&seed, sizeof seed, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof seed)) {
+            timespec now {};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            seed = static_cast<std::uint64_t>(now.tv_nsec) ^ static_cast<std::uint64_t>(now.tv_sec) << 30 ^
+                   static_cast<std::uint64_t>(::getpid()) << 48 ^ reinterpret_cast<std::uintptr_t>(&seed);
+        }
+        return seed;
+    }();
+    // splitmix64: every call a new, well-mixed word.
+    state += 0x9E3779B97F4A7C15ULL;
+    std::uint64_t bits = state;
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EBULL;
+    bits ^= bits >> 31;
+    std::string name = path;
+    name += '.';
+    for (int letter = 0; letter < 6; ++letter) {
+        name += kLetters[bits % (sizeof kLetters - 1)];
+        bits /= sizeof kLetters - 1;
+    }
+    return name;
+}
+
+// Makes a new temporary file beside the target, with the rights asked for as far as the process's
+// mask lets them through, never opening anything that was there (a file or a link); -1 with errno
+// set otherwise.
+int CreateTemporary(const std::string& path, mode_t mode, std::string& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = TemporaryName(path);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // Writes a temporary file beside the target with the given rights and renames it over the target;
 // `after` (when asked for) takes the new file's stamp before it is renamed, which keeps it.
 FileStatus ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode, FileStamp* after) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
+    std::string temporary;
+    int fd = CreateTemporary(path, mode, temporary);
     if (fd < 0) return Failure("Cannot create a temporary file for", path, errno);
-    // mkstemp makes the file private; the new file keeps the rights of the one it replaces.
-    ::fchmod(fd, mode);
+    // The file is made with the rights of the one it replaces; only a mask that took some of them
+    // away needs them set again. The look after the write gives the stamp too: neither the change
+    // of rights nor the flush moves its size or time.
     struct stat info {};
-    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0 && (after == nullptr || ::fstat(fd, &info) == 0);
+    bool written = WriteAll(fd, bytes) && ::fstat(fd, &info) == 0;
+    if (written && (info.st_mode & 07777) != mode) {
+        ::fchmod(fd, mode);
+        written = ::fstat(fd, &info) == 0;
+    }
+    written = written && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -261,7 +313,8 @@ bool ChangedSince(const std::string& path, const std::optional<FileStamp>& seen)
 }
 
 FileStatus UpdateFileInPlace(const std::string& path, const FileStamp& expected, std::span<const FileStep> steps,
-                             FileStamp& after) {
+                             FileStamp& after, std::optional<FileStamp>* began) {
+    if (began != nullptr) began->reset();
     int error = 0;
     struct stat info {};
     int fd = OpenRegularForWriting(path, 0, error, info);
@@ -271,6 +324,7 @@ FileStatus UpdateFileInPlace(const std::string& path, const FileStamp& expected,
         ::close(fd);
         return FileStatus{false, "Cannot write " + path + ": changed by another program"};
     }
+    if (began != nullptr) *began = StampOfInfo(info);
     bool written = true;
     for (const FileStep& step : steps) {
         written = step.kind == FileStep::Cut ? ::ftruncate(fd, static_cast<off_t>(step.offset)) == 0

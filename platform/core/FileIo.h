@@ -80,9 +80,10 @@ struct FileStep {
 
 // Changes the regular file at the path in place, step by step in the given order, then makes it
 // durable with one fsync. Refused (nothing written) when the file is not a regular file or its
-// stamp is no longer `expected`. On success `after` holds the new stamp.
+// stamp is no longer `expected`. On success `after` holds the new stamp. `began` (when given) holds
+// the stamp the file had when the steps began, and nothing when it was refused untouched.
 FileStatus UpdateFileInPlace(const std::string& path, const FileStamp& expected, std::span<const FileStep> steps,
-                             FileStamp& after);
+                             FileStamp& after, std::optional<FileStamp>* began = nullptr);
 
 // Appends at the end, creating the file when it does not exist. Only a regular file is opened, and
 // never in a way that waits (a named pipe or a device at the path is refused).
