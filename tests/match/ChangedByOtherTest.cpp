@@ -6,6 +6,7 @@
 #include "flow/MatchFiles.h"
 
 #include "match/OwnFiles.h"
+#include "model/GameState.h"
 #include "platform/core/FileIo.h"
 
 #include <functional>
@@ -76,6 +77,50 @@ TEST_F(ChangedByOtherTest, EachWriterKeepsAFileAnotherProgramWroteAndNamesIt) {
         ASSERT_TRUE(platform::RemoveFile(c.path));
         EXPECT_TRUE(Save(c.save).empty());
         EXPECT_EQ(platform::ReadWholeFile(c.path).bytes, own);
+    }
+}
+
+// A game booked after another program wrote the list or the stored deals: the game end's write,
+// which goes in place while the file is the program's own, keeps their file and names it.
+TEST_F(ChangedByOtherTest, AGameEndKeepsAListOrStoreAnotherProgramWroteAndNamesIt) {
+    Start();
+    const FileState& files = Frame().Files();
+    // A game booked as a passed-in game books it: counted, listed, its deal stored.
+    const auto bookGame = [&] {
+        ++g_Game.GameCount;
+        ++g_Game.StoreCount;
+        Frame().MatchFiles().AddGameToList(0, std::string());
+        Frame().MatchFiles().AddDealToStore();
+    };
+    const struct {
+        const char* operation;
+        std::string path;
+        std::function<void(CMainFrame&)> save;
+    } cases[] = {
+        {"SaveList", files.ListPath, [&](CMainFrame& f) { f.MatchFiles().SaveListAfterGame(files.ListPath); }},
+        {"SaveStore", files.StorePath, [&](CMainFrame& f) { f.MatchFiles().SaveStoreAfterGame(files.StorePath); }},
+    };
+    const std::string theirs = "the games another program played";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        bookGame();
+        EXPECT_TRUE(Save(c.save).empty());
+        const std::optional<platform::FileStamp> first = platform::StampOf(c.path);
+        ASSERT_TRUE(first);
+        // Its own file takes the next game in place: the same file, grown.
+        bookGame();
+        EXPECT_TRUE(Save(c.save).empty());
+        const std::optional<platform::FileStamp> grown = platform::StampOf(c.path);
+        ASSERT_TRUE(grown);
+        EXPECT_EQ(grown->inode, first->inode);
+        EXPECT_GT(grown->size, first->size);
+        // Another program's: the next game's write leaves it as it is and names it.
+        ASSERT_TRUE(platform::WriteFileAtomic(c.path, theirs));
+        const std::optional<platform::FileStamp> replaced = platform::StampOf(c.path);
+        bookGame();
+        EXPECT_EQ(Save(c.save), std::vector<std::string>{KeptAsItIs(c.operation, c.path)});
+        EXPECT_EQ(platform::ReadWholeFile(c.path).Text(), theirs);
+        EXPECT_EQ(platform::StampOf(c.path), replaced);
     }
 }
 

@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -241,6 +243,43 @@ TEST_F(UnwritableFilesTest, StaleTemporaryFilesOfTheProgramGoAtTheStart) {
     Start();
     for (const auto& c : cases) EXPECT_EQ(platform::FileExists(work + c.name), c.stays) << c.name;
     EXPECT_TRUE(fs::is_directory(work + "statistics2.Folder"));
+}
+
+// The temporary files the writers really make, seen as they are made, are those the start
+// removes when a save killed before its rename left one behind.
+TEST_F(UnwritableFilesTest, TheTemporaryFilesTheWritersMakeAreThoseTheStartRemoves) {
+    const std::string work = temp_.Folder() + "data/kartovan/";
+    fs::create_directories(work);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, work.c_str(), IN_CREATE), 0);
+    const std::set<std::string> own = {"cards~.skm", "cards~.skt", "cards~.sks", "statistics2"};
+    for (const std::string& name : own) {
+        ASSERT_TRUE(platform::WriteFileAtomic(work + name, std::string("old")));
+        ASSERT_TRUE(platform::WriteFileAtomic(work + name, std::string("new")));
+    }
+    std::vector<std::string> made;
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t n = 0; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && own.count(event->name) == 0) made.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    ASSERT_EQ(made.size(), 2 * own.size());
+    // The start finds none of the files themselves, only what the killed saves left.
+    for (const std::string& name : own) ASSERT_TRUE(platform::RemoveFile(work + name));
+    // What a save killed before its rename leaves: the temporary under its name.
+    for (const std::string& name : made) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(own.count(name.substr(0, name.size() - 7)), 1u);
+        ASSERT_FALSE(platform::FileExists(work + name));
+        ASSERT_TRUE(platform::AppendToFile(work + name, std::string_view("half a save")));
+    }
+    Start();
+    for (const std::string& name : made) EXPECT_FALSE(platform::FileExists(work + name)) << name;
 }
 
 }  // namespace

@@ -66,38 +66,54 @@ TEST(FileIoTest, AppendCreatesThenExtendsAndRemoveToleratesAbsence) {
 
 // The replacement a writer that keeps the stamp makes: the stamp it gives back is the file's as
 // it stands after the rename, and the new file has the rights of the one it replaced (0644 for a
-// new one, whatever the process's mask).
+// new one), whatever the process's mask; the writer without a stamp keeps them the same way.
 TEST(FileIoTest, AReplacementGivesTheNewFilesStampAndKeepsTheRights) {
     testsupport::TempFolder temp;
     const std::string path = temp.File("counters");
     const struct {
         const char* name;
         std::uint32_t rightsBefore;  // 0: no file before
+        mode_t mask;
         std::uint32_t rightsAfter;
-    } cases[] = {{"new file", 0, 0644}, {"private file", 0600, 0600}, {"shared file", 0664, 0664}};
+    } cases[] = {
+        {"new file", 0, 022, 0644},          {"private file", 0600, 022, 0600}, {"group file", 0640, 022, 0640},
+        {"shared file", 0664, 022, 0664},    {"new file, narrow mask", 0, 077, 0644},
+        {"group file, narrow mask", 0640, 077, 0640}, {"shared file, mask of all", 0664, 0777, 0664},
+    };
+    const mode_t saved = ::umask(022);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        (void)platform::RemoveFile(path);
-        if (c.rightsBefore != 0) {
-            ASSERT_TRUE(platform::WriteFileAtomic(path, std::string_view("old")));
-            ASSERT_EQ(::chmod(path.c_str(), c.rightsBefore), 0);
+        for (const bool stamped : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (stamped ? ", stamped" : ", plain"));
+            (void)platform::RemoveFile(path);
+            if (c.rightsBefore != 0) {
+                ASSERT_TRUE(platform::WriteFileAtomic(path, std::string_view("old")));
+                ASSERT_EQ(::chmod(path.c_str(), c.rightsBefore), 0);
+            }
+            const std::optional<platform::FileStamp> before = platform::StampOf(path);
+            ASSERT_EQ(before.has_value(), c.rightsBefore != 0);
+            const Bytes bytes{'n', 'e', 'w', 0, 'x'};
+            platform::FileStamp after;
+            ::umask(c.mask);
+            const platform::FileStatus written =
+                stamped ? platform::WriteFileAtomic(path, bytes, before, after) : platform::WriteFileAtomic(path, bytes);
+            ::umask(022);
+            ASSERT_TRUE(written) << written.error;
+            EXPECT_EQ(platform::ReadWholeFile(path).bytes, bytes);
+            const std::optional<platform::FileStamp> now = platform::StampOf(path);
+            ASSERT_TRUE(now);
+            EXPECT_EQ(now->mode, c.rightsAfter);
+            if (stamped) {
+                EXPECT_EQ(*now, after);
+                EXPECT_EQ(after.mode, c.rightsAfter);
+                EXPECT_EQ(after.size, bytes.size());
+                if (before) {
+                    EXPECT_NE(after, *before);
+                }
+            }
+            EXPECT_EQ(temp.Entries(), (std::map<std::string, bool>{{"counters", false}}));
         }
-        const std::optional<platform::FileStamp> before = platform::StampOf(path);
-        ASSERT_EQ(before.has_value(), c.rightsBefore != 0);
-        const Bytes bytes{'n', 'e', 'w', 0, 'x'};
-        platform::FileStamp after;
-        ASSERT_TRUE(platform::WriteFileAtomic(path, bytes, before, after));
-        EXPECT_EQ(platform::ReadWholeFile(path).bytes, bytes);
-        const std::optional<platform::FileStamp> now = platform::StampOf(path);
-        ASSERT_TRUE(now);
-        EXPECT_EQ(*now, after);
-        EXPECT_EQ(after.size, bytes.size());
-        EXPECT_EQ(now->mode, c.rightsAfter);
-        if (before) {
-            EXPECT_NE(after, *before);
-        }
-        EXPECT_EQ(temp.Entries(), (std::map<std::string, bool>{{"counters", false}}));
     }
+    ::umask(saved);
 }
 
 TEST(FileIoTest, AppendAndInPlaceWritesRefuseALinkAndLeaveItsTargetAlone) {
