@@ -115,11 +115,7 @@ int MessageTextLines(const std::string& text) {
     int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     if (text.rfind("{\\rtf", 0) != 0) return lines;
     int drawn = 0;
-    for (const platform::RichTextParagraph& paragraph : platform::ReadRichText(text).paragraphs) {
-        int largest = 0;
-        for (const platform::RichTextRun& run : paragraph.runs) largest = std::max(largest, run.halfPoints);
-        drawn += largest > 20 ? 2 : 1;
-    }
+    for (int largest : platform::RichTextParagraphSizes(text)) drawn += largest > 20 ? 2 : 1;
     return std::max(lines, drawn);
 }
 

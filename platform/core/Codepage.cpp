@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -84,6 +85,20 @@ char32_t NextCharacter(std::string_view text, std::size_t& pos) {
     return c;
 }
 
+// The end of the run of ASCII bytes that starts at pos, read eight bytes at a time: the list and game
+// files are mostly plain letters and padding, which the code page keeps as they are.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    while (text.size() - pos >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if (word & kHighBits) break;
+        pos += 8;
+    }
+    while (pos < text.size() && static_cast<std::uint8_t>(text[pos]) < 0x80) ++pos;
+    return pos;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
@@ -96,7 +111,12 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) out += ByteOfCharacter(NextCharacter(utf8, pos));
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t end = AsciiRunEnd(utf8, pos);
+        out.append(utf8.substr(pos, end - pos));
+        pos = end;
+        if (pos < utf8.size()) out += ByteOfCharacter(NextCharacter(utf8, pos));
+    }
     return out;
 }
 

@@ -73,11 +73,58 @@ std::string DecodeRawBytes(std::string_view bytes) {
     return text;
 }
 
+// Where the reader's shown text goes: into styled runs of paragraphs for the host to draw.
+class DocumentSink {
+public:
+    void AddText(std::string_view text, bool bold, std::uint32_t colour, int halfPoints) {
+        auto& runs = m_paragraph.runs;
+        if (runs.empty() || runs.back().bold != bold || runs.back().colour != colour ||
+            runs.back().halfPoints != halfPoints) {
+            runs.push_back(RichTextRun{{}, bold, colour, halfPoints});
+        }
+        runs.back().text += text;
+    }
+    bool ParagraphHasText() const { return !m_paragraph.runs.empty(); }
+    void EndParagraph(bool centred) {
+        m_paragraph.centred = centred;
+        m_document.paragraphs.push_back(std::move(m_paragraph));
+        m_paragraph = RichTextParagraph{};
+    }
+    RichTextDocument Take() { return std::move(m_document); }
+
+private:
+    RichTextParagraph m_paragraph;
+    RichTextDocument m_document;
+};
+
+// Where only the size of each paragraph's largest text is kept: a message box measures its lines
+// by them and needs neither the words nor their styles.
+class SizeSink {
+public:
+    void AddText(std::string_view, bool, std::uint32_t, int halfPoints) {
+        m_hasText = true;
+        m_largest = std::max(m_largest, halfPoints);
+    }
+    bool ParagraphHasText() const { return m_hasText; }
+    void EndParagraph(bool) {
+        m_sizes.push_back(m_largest);
+        m_largest = 0;
+        m_hasText = false;
+    }
+    std::vector<int> Take() { return std::move(m_sizes); }
+
+private:
+    bool m_hasText = false;
+    int m_largest = 0;
+    std::vector<int> m_sizes;
+};
+
+template <class Sink>
 class Reader {
 public:
     explicit Reader(std::string_view input) : m_input(input) { m_groups.push_back(GroupState{}); }
 
-    RichTextDocument Read() {
+    auto Read() {
         while (m_at < m_input.size()) {
             const char c = m_input[m_at];
             if (c == '{') {
@@ -102,7 +149,7 @@ public:
             }
         }
         EndParagraph(false);
-        return std::move(m_document);
+        return m_sink.Take();
     }
 
 private:
@@ -256,23 +303,15 @@ private:
     void AddText(std::string_view text) {
         const GroupState& group = Group();
         if (group.hidden || text.empty()) return;
-        RichTextRun style{{}, group.bold, ColourOf(group.colourIndex), group.halfPoints};
-        auto& runs = m_paragraph.runs;
-        if (runs.empty() || runs.back().bold != style.bold || runs.back().colour != style.colour ||
-            runs.back().halfPoints != style.halfPoints) {
-            runs.push_back(std::move(style));
-        }
-        runs.back().text += text;
+        m_sink.AddText(text, group.bold, ColourOf(group.colourIndex), group.halfPoints);
     }
 
     // A paragraph takes the alignment in force at its end. At the end of the text an empty last
     // paragraph is dropped, as it shows nothing.
     void EndParagraph(bool paragraphMark) {
-        if (!paragraphMark && m_paragraph.runs.empty()) return;
+        if (!paragraphMark && !m_sink.ParagraphHasText()) return;
         if (Group().hidden && paragraphMark) return;
-        m_paragraph.centred = Group().centred;
-        m_document.paragraphs.push_back(std::move(m_paragraph));
-        m_paragraph = RichTextParagraph{};
+        m_sink.EndParagraph(Group().centred);
     }
 
     std::string_view m_input;
@@ -281,8 +320,7 @@ private:
     std::size_t m_overflow = 0;  // groups opened beyond the depth limit
     std::vector<std::uint32_t> m_colours;
     std::uint32_t m_pendingColour = NoColour();
-    RichTextParagraph m_paragraph;
-    RichTextDocument m_document;
+    Sink m_sink;
 };
 
 RichTextDocument ReadPlainText(std::string_view text) {
@@ -328,7 +366,15 @@ std::string RichTextDocument::PlainText() const {
 
 RichTextDocument ReadRichText(std::string_view text) {
     if (text.substr(0, 5) != "{\\rtf") return ReadPlainText(text);
-    return Reader(text).Read();
+    return Reader<DocumentSink>(text).Read();
+}
+
+std::vector<int> RichTextParagraphSizes(std::string_view text) {
+    if (text.substr(0, 5) == "{\\rtf") return Reader<SizeSink>(text).Read();
+    std::vector<int> sizes;
+    for (const RichTextParagraph& paragraph : ReadPlainText(text).paragraphs)
+        sizes.push_back(paragraph.runs.empty() ? 0 : paragraph.runs.front().halfPoints);
+    return sizes;
 }
 
 }  // namespace platform

@@ -42,6 +42,10 @@ struct RichTextDocument {
 // A text that does not start with "{\rtf" is plain UTF-8 text: one unstyled paragraph per line.
 RichTextDocument ReadRichText(std::string_view text);
 
+// For each paragraph ReadRichText would give, the largest font size of its runs in half-points, 0
+// for a paragraph without text; read without keeping the words.
+std::vector<int> RichTextParagraphSizes(std::string_view text);
+
 // Limits that keep hostile input harmless; deeper groups share the style of the deepest kept one.
 inline constexpr std::size_t kRichTextMaxDepth = 64;
 inline constexpr std::size_t kRichTextMaxColours = 256;

@@ -44,6 +44,22 @@ TEST(CodepageTest, WhatTheCodePageCannotHoldBecomesQuestionMark) {
     for (const auto& c : cases) EXPECT_EQ(platform::Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
 }
 
+// Long plain stretches go over in blocks: a special character just before, on and after the edge
+// of a block, and one cut off at the very end, still come out as single bytes.
+TEST(CodepageTest, PlainStretchesAroundSpecialCharacters) {
+    const Conversion cases[] = {
+        {"", ""},
+        {"Skatliste", "Skatliste"},
+        {"1234567\xC3\xBC", "1234567\xFC"},
+        {"12345678\xC3\xBC", "12345678\xFC"},
+        {"123456789\xC3\xBC" "abcdefghijklmnop", "123456789\xFC" "abcdefghijklmnop"},
+        {"abcdefgh\xE2\x82\xAC" "ijklmnop\xE2\x82\xAC", "abcdefgh\x80" "ijklmnop\x80"},
+        {"abcdefghijklmno\xC3", "abcdefghijklmno?"},
+        {"abcdefg\xFF" "hijklmnopqrstuvw", "abcdefg?hijklmnopqrstuvw"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+}
+
 TEST(CodepageTest, NameLimitsCountCodePageBytes) {
     EXPECT_EQ(platform::Cp1252Length("Jürgen"), 6u);
     EXPECT_EQ(platform::Cp1252Length("€😀"), 2u);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/RichTextReader.h"
 
 using platform::ReadRichText;
+using platform::RichTextParagraphSizes;
 using platform::RichTextDocument;
 using platform::RichTextRun;
 
@@ -56,6 +59,38 @@ void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 class RichTextPlain : public testing::TestWithParam<TextCase> {};
 
 TEST_P(RichTextPlain, GivesWhatCouldBeRead) { EXPECT_EQ(ReadRichText(GetParam().input).PlainText(), GetParam().plain); }
+
+// The largest size of each paragraph's runs as the full reading gives them, 0 for an empty one.
+std::vector<int> SizesOfRuns(const RichTextDocument& read) {
+    std::vector<int> sizes;
+    for (const auto& paragraph : read.paragraphs) {
+        int largest = 0;
+        for (const RichTextRun& run : paragraph.runs) largest = std::max(largest, run.halfPoints);
+        sizes.push_back(largest);
+    }
+    return sizes;
+}
+
+TEST_P(RichTextPlain, ParagraphSizesAgreeWithTheRuns) {
+    EXPECT_EQ(RichTextParagraphSizes(GetParam().input), SizesOfRuns(ReadRichText(GetParam().input)));
+}
+
+TEST(RichTextReader, ParagraphSizesWithoutTheWords) {
+    const struct {
+        std::string input;
+        std::vector<int> sizes;
+    } cases[] = {
+        {std::string(kHead) + "\\cf2\\b\\fs32\\qc Anna\\b0\\fs17\\par\\par\n Gewonnen\\tab 61\\par\\pard links}", {0, 32, 0, 17, 17}},
+        {"{\\rtf1\\fs20 a{\\fs40 b}c\\par{\\*\\x\\fs60 d\\par}\\fs18 e}", {40, 18}},
+        {"{\\rtf1\\fs50\\par\\fs30 x\\par}", {0, 30}},
+        {"eins\n\nzwei", {24, 0, 24}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RichTextParagraphSizes(c.input), c.sizes) << c.input;
+        EXPECT_EQ(SizesOfRuns(ReadRichText(c.input)), c.sizes) << c.input;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextPlain,
