@@ -57,7 +57,7 @@ void FillDataPanelTexts(DataPanelTexts& texts, const DataPanelFacts& facts, cons
     // each is written over the one kept before (numbers without a temporary string).
     // 1. The match mode and its limit.
     const int mode = facts.matchMode >= 10 ? facts.matchMode - 10 : facts.matchMode;
-    texts.Mode = platform::LoadString(IDS_MODE_SERIES + (mode >= 0 && mode <= 3 ? mode : 3));
+    texts.Mode.assign(platform::StringText(IDS_MODE_SERIES + (mode >= 0 && mode <= 3 ? mode : 3)));
     const int limits[] = {facts.maxRounds, facts.maxTime / 60, facts.maxCredit};
     if (mode >= 0 && mode <= 2) {
         texts.Mode += ": ";

@@ -68,7 +68,7 @@ void CFramePanels::ShowDataDialog(int reset, int collect) {
         const int type = g_Game.GameType;
         std::string soloist, game;
         if (g_Game.FlowState == STATE_PLAY) {
-            if (type >= 0 && type <= 7) game = platform::LoadString(GameNameId(type));
+            if (type >= 0 && type <= 7) game = platform::StringText(GameNameId(type));
             if (type == GAME_RAMSCH) {
                 if (frame_.Ramsch().RamschPushCount > 0)
                     game += " (" + std::to_string(frame_.Ramsch().RamschPushCount) + " " + platform::LoadString(kTimes) +
@@ -76,22 +76,22 @@ void CFramePanels::ShowDataDialog(int reset, int collect) {
             } else {
                 if (g_Game.Soloist >= 0 && g_Game.Soloist < 3) soloist = names[g_Game.Soloist];
                 if (type != GAME_REVOLUTION) {
-                    if (g_Game.OuvertAnnounced) game += platform::LoadString(IDS_SUFFIX_OUVERT);
-                    if (g_Game.HandAnnounced) game += platform::LoadString(IDS_SUFFIX_HAND);
+                    if (g_Game.OuvertAnnounced) game += platform::StringText(IDS_SUFFIX_OUVERT);
+                    if (g_Game.HandAnnounced) game += platform::StringText(IDS_SUFFIX_HAND);
                 }
             }
         }
         std::string kontra;
         if (!BetweenGames()) {
-            if (g_Game.KontraState == KONTRA_SAID) kontra = platform::LoadString(IDS_KONTRA);
-            if (g_Game.KontraState == KONTRA_REKONTRA) kontra = platform::LoadString(IDS_REKONTRA);
+            if (g_Game.KontraState == KONTRA_SAID) kontra = platform::StringText(IDS_KONTRA);
+            if (g_Game.KontraState == KONTRA_REKONTRA) kontra = platform::StringText(IDS_REKONTRA);
             if (g_Game.KontraState != KONTRA_NONE && g_Game.KontraSeat >= 0 && g_Game.KontraSeat < 3)
                 kontra += " (" + names[g_Game.KontraSeat] + ")";
         }
         std::string announcement, bid;
         if (g_Game.VariantMode != 2) {
-            if (g_Game.SchwarzAnnounced) announcement = platform::LoadString(kSchwarzText);
-            else if (g_Game.SchneiderAnnounced) announcement = platform::LoadString(IDS_BALLOON_SCHNEIDER);
+            if (g_Game.SchwarzAnnounced) announcement = platform::StringText(kSchwarzText);
+            else if (g_Game.SchneiderAnnounced) announcement = platform::StringText(IDS_BALLOON_SCHNEIDER);
             if (!BetweenGames() && type != GAME_NULL && type != GAME_REVOLUTION) bid = std::to_string(BidValue(-1));
         }
         CDataDialog::CollectGameData(soloist, game, rule, announcement, kontra, bid, names);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Bitmap.h"
 
@@ -48,6 +49,8 @@ const ResourceSet* CurrentResources();
 
 // The string with this id, or an empty string when the edition has none.
 std::string LoadString(int id);
+// The same text where it is only read or appended: it stays valid while the edition stays set.
+std::string_view StringText(int id);
 // Whether the edition has a string with this id.
 bool HasString(int id);
 const MenuTemplate* FindMenu(int id);

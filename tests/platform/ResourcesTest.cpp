@@ -102,4 +102,40 @@ TEST_F(ResourcesTest, LookupFindsEveryEntryOfEveryChapterAndNothingBetween) {
     EXPECT_EQ(platform::FindDialog(318), nullptr);
 }
 
+// Ids close together and ids spread over the whole range are found alike: a string without text is
+// there and empty, an id in two chapters is the earlier chapter's, and nothing lies between.
+constexpr platform::StringEntry kCloseFirst[] = {{-3, "minus three"}, {4, nullptr}, {9, "nine"}};
+constexpr platform::StringEntry kCloseSecond[] = {{5, "five"}, {9, "later nine"}};
+const platform::StringTable kCloseChapters[] = {kCloseFirst, kCloseSecond};
+constexpr platform::StringEntry kSpreadFirst[] = {{-2000000000, "far below"}, {4, nullptr}, {9, "nine"}};
+constexpr platform::StringEntry kSpreadSecond[] = {{9, "later nine"}, {2000000000, "far above"}};
+const platform::StringTable kSpreadChapters[] = {kSpreadFirst, kSpreadSecond};
+
+TEST_F(ResourcesTest, CloseAndSpreadIdsAreFoundAlike) {
+    struct Found {
+        int id;
+        bool present;
+        const char* text;
+    };
+    const platform::ResourceSet close{"xx", kCloseChapters};
+    const platform::ResourceSet spread{"xx", kSpreadChapters};
+    const struct {
+        const platform::ResourceSet* set;
+        std::vector<Found> found;
+    } cases[] = {
+        {&close, {{-3, true, "minus three"}, {4, true, ""}, {5, true, "five"}, {9, true, "nine"}, {-4, false, ""},
+                  {0, false, ""}, {8, false, ""}, {10, false, ""}, {-2147483647 - 1, false, ""}}},
+        {&spread, {{-2000000000, true, "far below"}, {4, true, ""}, {9, true, "nine"}, {2000000000, true, "far above"},
+                   {5, false, ""}, {0, false, ""}, {2147483647, false, ""}}},
+    };
+    for (const auto& c : cases) {
+        platform::SetResources(c.set);
+        for (const Found& f : c.found) {
+            EXPECT_EQ(platform::HasString(f.id), f.present) << f.id;
+            EXPECT_EQ(platform::LoadString(f.id), f.text) << f.id;
+            EXPECT_EQ(platform::StringText(f.id), f.text) << f.id;
+        }
+    }
+}
+
 }  // namespace
