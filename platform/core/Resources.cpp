@@ -3,6 +3,8 @@
 #include "platform/core/MessageBox.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -15,18 +17,24 @@ const ResourceSet* g_resources = nullptr;
 // Every string of the current edition by id, built when the edition is set: texts are asked for on
 // every card played, and a search through each chapter in turn cost more than the rest of the step.
 // Each keeps its length, so that a text asked for is copied without being measured again. The ids
-// of an edition lie close together, so they index a table directly; ids spread wider go by a hash.
+// of an edition lie in a few clusters: they index pages of a table directly, a page made only where
+// some string lies; ids spread wider go by a hash.
+constexpr int kPageBits = 8;
+constexpr std::size_t kPageSlots = std::size_t{1} << kPageBits;
+constexpr long long kMostPagedSpan = 1LL << 20;
+using StringPage = std::array<std::string_view, kPageSlots>;
 std::unordered_map<int, std::string_view> g_stringIndex;
-std::vector<std::string_view> g_stringTable;
+std::vector<std::unique_ptr<StringPage>> g_stringPages;
+bool g_stringsPaged = false;
 int g_firstStringId = 0;
-constexpr long long kMostTableSlots = 1 << 17;
-// Marks the table's slots without a string; a string without text is present and empty.
+// Marks the slots without a string; a string without text is present and empty.
 constexpr char kNoString = 0;
 const std::string_view kAbsent(&kNoString, 0);
 
 void IndexStrings(const ResourceSet* resources) {
     g_stringIndex.clear();
-    g_stringTable.clear();
+    g_stringPages.clear();
+    g_stringsPaged = false;
     g_firstStringId = 0;
     if (!resources) return;
     std::size_t count = 0;
@@ -38,10 +46,10 @@ void IndexStrings(const ResourceSet* resources) {
         lowest = std::min<long long>(lowest, chapter.front().id);
         highest = std::max<long long>(highest, chapter.back().id);
     }
-    const bool table = count > 0 && highest - lowest < kMostTableSlots;
-    if (table) {
+    g_stringsPaged = count > 0 && highest - lowest < kMostPagedSpan;
+    if (g_stringsPaged) {
         g_firstStringId = static_cast<int>(lowest);
-        g_stringTable.assign(static_cast<std::size_t>(highest - lowest + 1), kAbsent);
+        g_stringPages.resize(static_cast<std::size_t>((highest - lowest) >> kPageBits) + 1);
     } else {
         g_stringIndex.reserve(count);
     }
@@ -49,11 +57,17 @@ void IndexStrings(const ResourceSet* resources) {
     for (StringTable chapter : resources->strings) {
         for (const StringEntry& entry : chapter) {
             const std::string_view text = entry.text ? std::string_view(entry.text) : std::string_view();
-            if (!table) {
+            if (!g_stringsPaged) {
                 g_stringIndex.emplace(entry.id, text);
                 continue;
             }
-            std::string_view& slot = g_stringTable[static_cast<std::size_t>(entry.id - g_firstStringId)];
+            const auto offset = static_cast<std::size_t>(entry.id - g_firstStringId);
+            std::unique_ptr<StringPage>& page = g_stringPages[offset >> kPageBits];
+            if (!page) {
+                page = std::make_unique<StringPage>();
+                page->fill(kAbsent);
+            }
+            std::string_view& slot = (*page)[offset & (kPageSlots - 1)];
             if (slot.data() == kAbsent.data()) slot = text;
         }
     }
@@ -61,10 +75,13 @@ void IndexStrings(const ResourceSet* resources) {
 
 // The string of an id, or nothing when the edition has none.
 const std::string_view* FindString(int id) {
-    if (!g_stringTable.empty()) {
-        const auto slot = static_cast<std::size_t>(static_cast<long long>(id) - g_firstStringId);
-        if (slot >= g_stringTable.size() || g_stringTable[slot].data() == kAbsent.data()) return nullptr;
-        return &g_stringTable[slot];
+    if (g_stringsPaged) {
+        // An id below the first wraps round to a page far beyond the last.
+        const auto offset = static_cast<std::size_t>(static_cast<long long>(id) - g_firstStringId);
+        const std::size_t page = offset >> kPageBits;
+        if (page >= g_stringPages.size() || !g_stringPages[page]) return nullptr;
+        const std::string_view& slot = (*g_stringPages[page])[offset & (kPageSlots - 1)];
+        return slot.data() == kAbsent.data() ? nullptr : &slot;
     }
     const auto it = g_stringIndex.find(id);
     return it == g_stringIndex.end() ? nullptr : &it->second;
