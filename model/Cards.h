@@ -8,6 +8,7 @@
 // rows directly, as one record each.
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Message.h"
 
 #include <string>
 #include <vector>
@@ -147,6 +148,10 @@ protected:
     // PaintCards with no card deck on the table: the layout cursor's walk over slots first..last
     // (last already resolved) and where the selected slot lies (-1: none noted), nothing drawn.
     void WalkLayout(bool keepGaps, int first, int last, int selected);
+    // PaintCards putting slots first..last down on the table at once, each dealt afresh where the
+    // layout cursor walks: the slot `noted` (-1: none) notes where it lies, the slot `raised` lies
+    // raised.
+    void LayRow(HWND table, bool keepGaps, int first, int last, int noted, int raised);
     // The forced-card rule after card c left the row.
     void UpdateForcedCard(int card);
 };

@@ -121,6 +121,14 @@ void CCards::PaintCards(int mode, bool keepGaps, int first, int last, platform::
         g_Game.PauseLevel = previousPause;
         return;
     }
+    // A row put down at once (no slides, no printing) pumps no messages, so no stop request can
+    // come in the middle: one look before it answers for every slot, and the cards go to the table
+    // together.
+    if (!dc && (mode == 0 || (mode == 1 && g_Settings.Delay.Deal == 0))) {
+        if (!StopRequested()) LayRow(table, keepGaps, first, last, mode == 0 ? selected : -1, selected);
+        g_Game.PauseLevel = previousPause;
+        return;
+    }
     // Step 2: slot by slot; a stop request ends the row at once, even in the middle.
     for (int slot = std::max(first, 0); slot <= last && slot < static_cast<int>(present.size()); ++slot) {
         if (StopRequested()) break;
@@ -164,6 +172,30 @@ void CCards::PaintCards(int mode, bool keepGaps, int first, int last, platform::
     g_Game.PauseLevel = previousPause;
 }
 
+void CCards::LayRow(HWND table, bool keepGaps, int first, int last, int noted, int raised) {
+    std::array<WC_CardPlace, 16> places;
+    int count = 0;
+    const int face = FaceOf(*this);
+    for (int slot = std::max(first, 0); slot <= last && slot < static_cast<int>(present.size()); ++slot) {
+        if (!present[slot]) {
+            // Without keepGaps the next card takes this place: the hand closes up.
+            if (keepGaps) NextLayoutPosition();
+            continue;
+        }
+        if (slot == noted) {
+            selectedX = cursorX;
+            selectedY = cursorY;
+        }
+        places[static_cast<std::size_t>(count++)] = {cards[slot], cursorX, cursorY - (slot == raised ? 9 : 0)};
+        if (count == static_cast<int>(places.size())) {
+            WC_DealCards(table, places.data(), count, face, true);
+            count = 0;
+        }
+        NextLayoutPosition();
+    }
+    if (count > 0) WC_DealCards(table, places.data(), count, face, true);
+}
+
 void CCards::WalkLayout(bool keepGaps, int first, int last, int selected) {
     const int end = std::min(last + 1, static_cast<int>(present.size()));
     if (fixedPlaces) {
@@ -196,8 +228,8 @@ void CCards::DealSlot(int slot, int x, int y, int target, bool showFaceUp) {
     if (slot < 0 || slot >= static_cast<int>(cards.size())) return;
     const HWND table = Table();
     const int card = cards[slot];
-    WC_ExposeCard(table, card, showFaceUp ? 1 : 0);
-    WC_DealCard(table, card, x, y);
+    const WC_CardPlace place{card, x, y};
+    WC_DealCards(table, &place, 1, showFaceUp ? 1 : 0, false);
     if (target == -1) return;
     const platform::Point to = GetSlotPosition(slot);
     WC_Slide(table, card, to.x, to.y, SlideDelay(target), 3);
@@ -205,6 +237,21 @@ void CCards::DealSlot(int slot, int x, int y, int target, bool showFaceUp) {
 
 void CCards::DealAll(int x, int y) {
     const HWND table = Table();
+    if (g_Settings.Delay.Deal == 0) {
+        // No card slides: the row goes to the place together.
+        std::array<WC_CardPlace, 16> places;
+        int count = 0;
+        for (int slot = 0; slot < static_cast<int>(present.size()); ++slot) {
+            if (!present[slot]) continue;
+            places[static_cast<std::size_t>(count++)] = {cards[slot], x, y};
+            if (count == static_cast<int>(places.size())) {
+                WC_DealCards(table, places.data(), count, FaceOf(*this), false);
+                count = 0;
+            }
+        }
+        if (count > 0) WC_DealCards(table, places.data(), count, FaceOf(*this), false);
+        return;
+    }
     for (int slot = 0; slot < static_cast<int>(present.size()); ++slot) {
         if (!present[slot]) continue;
         const int card = cards[slot];

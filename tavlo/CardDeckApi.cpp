@@ -94,6 +94,33 @@ int WC_DealCard(HWND window, int card, int x, int y) {
     return 1;
 }
 
+int WC_DealCards(HWND window, const WC_CardPlace* places, int count, int faceUp, bool takeOffFirst) {
+    tavlo::Table* table = tavlo::FindTable(window);
+    if (!table || !table->cards || !places) return 0;
+    CardDeck& deck = table->cards->deck;
+    // Nothing on the way pumps messages or changes the window's surface: where it keeps no pixels
+    // now, no card of the row is drawn, and the row is only state.
+    const bool shown = table->ShowsDrawing();
+    const bool up = faceUp != 0;
+    int dealt = 0;
+    for (int i = 0; i < count; ++i) {
+        const int card = places[i].card;
+        if (!CardDeck::IsCardCode(card)) continue;
+        if (deck.IsFaceUp(card) != up) {
+            deck.SetFaceUp(card, up);
+            if (shown) RedrawCard(*table, card);
+        }
+        if (takeOffFirst && deck.IsDealt(card)) TakeCard(*table, card);
+        table->StopSlides(card);
+        const platform::Point position{places[i].x, places[i].y};
+        if (const auto before = deck.Position(card); before && *before != position) table->Erase(deck.AreaAt(*before));
+        deck.Deal(card, position);
+        if (shown) table->Redraw(deck.AreaAt(position));
+        ++dealt;
+    }
+    return dealt;
+}
+
 int WC_ExposeCard(HWND window, int card, int faceUp) {
     tavlo::Table* table = tavlo::FindTable(window);
     if (!table || !table->cards || !CardDeck::IsCardCode(card)) return 0;

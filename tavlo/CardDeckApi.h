@@ -35,6 +35,16 @@ int WC_SetCardFace(HWND window, int face);
 
 // Shows the card at (x, y), on top of the stacking.
 int WC_DealCard(HWND window, int card, int x, int y);
+// One card of a row dealt together with the others: its code and the place of its top-left corner.
+struct WC_CardPlace {
+    int card;
+    int x;
+    int y;
+};
+// Deals a row of cards in their order, each showing the face: card by card as WC_ExposeCard and
+// WC_DealCard, and with takeOffFirst a card that lies on the table leaves it first as with
+// WC_CancelCard (its old place is not erased). Answers how many cards were dealt.
+int WC_DealCards(HWND window, const WC_CardPlace* places, int count, int faceUp, bool takeOffFirst);
 // 1 face up, 0 face down; kept for a card that is not dealt yet.
 int WC_ExposeCard(HWND window, int card, int faceUp);
 // Moves a dealt card to (x, y) over `delay` milliseconds. Mode 3 (a move) and 0 (raising a selected

@@ -65,7 +65,7 @@ void Table::PaintInto(platform::DeviceContext& dc, const platform::Rect& area) {
 void Table::Redraw(const platform::Rect& area) {
     // A surface that keeps nothing shows nothing: the cards', symbols' and balloons' places are
     // state already (a balloon's bounds were laid out when it was shown), so nothing is drawn.
-    if (area.IsEmpty() || !SurfaceKeepsPixels(m_window)) return;
+    if (area.IsEmpty() || !ShowsDrawing()) return;
     // On a screen the areas wait for the host to show the window (or for anyone else to draw on
     // it): a card sliding through many steps is drawn once where it lies then, not at every step.
     const HWND window = m_window;
@@ -77,6 +77,8 @@ void Table::Redraw(const platform::Rect& area) {
     }
     DrawNow(area);
 }
+
+bool Table::ShowsDrawing() const { return SurfaceKeepsPixels(m_window); }
 
 void Table::AddPending(const platform::Rect& area) {
     for (const platform::Rect& pending : m_pending)

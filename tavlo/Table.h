@@ -65,6 +65,8 @@ public:
     // pixels. Where the host shows the surface later (a screen), the area waits for that, or for
     // the next drawing on the window by anyone, and is drawn as the table stands then.
     void Redraw(const platform::Rect& area);
+    // Whether the window's surface keeps what is drawn on it: without that Redraw draws nothing.
+    bool ShowsDrawing() const;
     // The areas whose drawing waits, each drawn now.
     void DrawPending();
     // The window's own paint is asked to restore the area.

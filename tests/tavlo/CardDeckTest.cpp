@@ -276,5 +276,60 @@ TEST_F(CardDeckTest, ADeckDeletedAndMadeAgainAnswersAsTheNewOne) {
     EXPECT_EQ(WC_GetCardX(other, 11), 600);
 }
 
+// A row dealt together ends as its cards dealt one by one: where they lie, their faces, the
+// stacking, what is drawn and what is handed to the window's paint. The row holds a card moved,
+// one dealt again at its own place, one not dealt before and a code that is no card.
+TEST_F(CardDeckTest, ARowDealtTogetherEndsAsItsCardsDealtOneByOne) {
+    struct Outcome {
+        std::vector<int> stacking;
+        std::vector<int> xs;
+        std::vector<int> faces;
+        std::string drawn;
+        platform::Rect update;
+    };
+    const std::vector<WC_CardPlace> row{{13, 300, 100}, {1, 120, 500}, {40, 320, 100}, {0, 5, 5}, {10, 340, 100}};
+    auto play = [&](bool together, bool takeOffFirst) {
+        TableWindow rowWindow;
+        const HWND rowTable = MakeTable(rowWindow);
+        WC_NewCardDeck(rowTable);
+        DealRow(rowTable, hand, 100, 500, 20);
+        WC_ExposeCard(rowTable, 13, 0);
+        WC_ExposeCard(rowTable, 40, 0);
+        ValidateRect(rowTable, nullptr);
+        Surface(rowTable).ClearRecords();
+        if (together) {
+            EXPECT_EQ(WC_DealCards(rowTable, row.data(), static_cast<int>(row.size()), 1, takeOffFirst), 4);
+        } else {
+            for (const WC_CardPlace& place : row) {
+                WC_ExposeCard(rowTable, place.card, 1);
+                if (takeOffFirst && WC_IsCardDealt(rowTable, place.card)) WC_CancelCard(rowTable, place.card);
+                WC_DealCard(rowTable, place.card, place.x, place.y);
+            }
+        }
+        Outcome outcome;
+        for (const tavlo::CardDeck::Dealt& dealt : tavlo::FindTable(rowTable)->cards->deck.Stacking())
+            outcome.stacking.push_back(dealt.card);
+        for (int card : {11, 1, 10, 13, 12, 40}) {
+            outcome.xs.push_back(WC_GetCardX(rowTable, card));
+            outcome.faces.push_back(tavlo::FindTable(rowTable)->cards->deck.IsFaceUp(card));
+        }
+        outcome.drawn = Surface(rowTable).Dump();
+        GetUpdateRect(rowTable, &outcome.update);
+        DestroyWindow(rowTable);
+        return outcome;
+    };
+    for (const bool takeOffFirst : {false, true}) {
+        const Outcome oneByOne = play(false, takeOffFirst);
+        const Outcome together = play(true, takeOffFirst);
+        EXPECT_EQ(together.stacking, (std::vector<int>{11, 12, 13, 1, 40, 10})) << takeOffFirst;
+        EXPECT_EQ(together.stacking, oneByOne.stacking) << takeOffFirst;
+        EXPECT_EQ(together.xs, oneByOne.xs) << takeOffFirst;
+        EXPECT_EQ(together.faces, (std::vector<int>{1, 1, 1, 1, 1, 1})) << takeOffFirst;
+        EXPECT_FALSE(together.drawn.empty()) << takeOffFirst;
+        EXPECT_EQ(together.drawn, oneByOne.drawn) << takeOffFirst;
+        EXPECT_EQ(together.update, oneByOne.update) << takeOffFirst;
+    }
+}
+
 }  // namespace
 }  // namespace tavlo_test
