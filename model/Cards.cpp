@@ -7,6 +7,7 @@
 #include "model/InternalError.h"
 #include "platform/core/Random.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -208,9 +209,13 @@ void CCards::Sort() {
         int trump = declared && IsSuitGame(g_Game.GameType) ? g_Game.GameType : 0;
         table = table == 1 ? table + trump + 3 : table + trump;
     }
+    // The players' rows keep their dealt cards in the same order for the game course. The sort
+    // follows the codes alone, so dealt cards that are the row's own come out as the row does.
+    const bool dealtAsRow = !name.empty() && table >= 0 && table <= 9 &&
+                            std::equal(dealt.begin(), dealt.begin() + capacity, cards.begin());
     SortSlots(table);
-    // The players' rows keep their dealt cards in the same order for the game course.
-    if (!name.empty()) SortCodes(dealt, capacity, table);
+    if (dealtAsRow) std::copy(cards.begin(), cards.begin() + capacity, dealt.begin());
+    else if (!name.empty()) SortCodes(dealt, capacity, table);
 }
 
 void CCards::SortSlots(int table) {
