@@ -279,9 +279,11 @@ Region& DeviceContext::ClipForChange() {
 }
 
 ClipKind DeviceContext::SetClipRect(const Rect& rect) {
-    state_.clip = Region(LPtoDP(rect));
+    ClipToRect(rect);
     return ClipResult();
 }
+
+void DeviceContext::ClipToRect(const Rect& rect) { state_.clip = Region(LPtoDP(rect)); }
 
 ClipKind DeviceContext::RemoveClip() {
     state_.clip.reset();

@@ -130,6 +130,8 @@ public:
 
     // ---- Clipping (rectangles in logical units, kept in device units) ----
     ClipKind SetClipRect(const Rect& rect);
+    // SetClipRect for a caller that does not ask what the clip became (a paint starting).
+    void ClipToRect(const Rect& rect);
     // Back to no clip region: everything on the surface is drawable.
     ClipKind RemoveClip();
     ClipKind IntersectClipRect(const Rect& rect);

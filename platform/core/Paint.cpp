@@ -125,7 +125,7 @@ DeviceContext* WindowSystem::BeginPaint(HWND hwnd, PaintInfo* info) {
         SurfaceHold& hold = ObtainHold(hwnd);
         if (hold.paint) hold.paint->RestoreDC(-1);  // an unfinished paint
         dc->SaveDC();
-        if (!area.IsEmpty()) dc->SetClipRect(area);
+        if (!area.IsEmpty()) dc->ClipToRect(area);
         hold.paint = dc;
     }
     if (erase) stillToErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
