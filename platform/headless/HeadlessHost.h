@@ -50,7 +50,8 @@ public:
 class HeadlessHost final : public Host {
 public:
     static constexpr std::int64_t kPollCostMs = 1;
-    static constexpr std::size_t kKeptSurfaces = 4;
+    // Enough for a dialog with all its controls: a prompt that closes hands every surface on.
+    static constexpr std::size_t kKeptSurfaces = 16;
     static constexpr std::int64_t kDefaultStallLimitMs = 10 * 60 * 1000;
     static constexpr std::int64_t kDefaultTimeLimitMs = 24LL * 60 * 60 * 1000;
 
