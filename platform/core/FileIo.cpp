@@ -1,4 +1,5 @@
 #include "platform/core/FileIo.h"
+#include "platform/core/SplitMix.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -188,12 +189,7 @@ std::string TemporaryName(const std::string& path) {
         }
         return seed;
     }();
-    // splitmix64: every call a new, well-mixed word.
-    state += 0x9E3779B97F4A7C15ULL;
-    std::uint64_t bits = state;
-    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EBULL;
-    bits ^= bits >> 31;
+    std::uint64_t bits = SplitMixNext(state);
     std::string name = path;
     name += '.';
     for (int letter = 0; letter < 6; ++letter) {

@@ -1,4 +1,5 @@
 #include "platform/core/Random.h"
+#include "platform/core/SplitMix.h"
 
 namespace platform {
 
@@ -31,13 +32,8 @@ int RandomSource::Next() {
         scripted_.pop_front();
         return v;
     }
-    // splitmix64: a fixed, well-mixed step; the top 15 bits are the draw.
-    state_ += 0x9E3779B97F4A7C15ULL;
-    std::uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    return static_cast<int>(z >> 49);
+    // The top 15 bits of a splitmix64 word are the draw.
+    return static_cast<int>(SplitMixNext(state_) >> 49);
 }
 
 namespace {
