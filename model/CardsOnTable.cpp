@@ -50,6 +50,32 @@ int SlideDelay(int target) {
     }
 }
 
+// Cards that go down on the table together, handed over as many at a time as the buffer holds.
+class PlacesGoingDown {
+public:
+    PlacesGoingDown(HWND table, int face, bool takeOffFirst) : table_(table), face_(face), takeOffFirst_(takeOffFirst) {}
+    PlacesGoingDown(const PlacesGoingDown&) = delete;
+    PlacesGoingDown& operator=(const PlacesGoingDown&) = delete;
+    ~PlacesGoingDown() { Flush(); }
+
+    void Add(int card, int x, int y) {
+        places_[static_cast<std::size_t>(count_++)] = {card, x, y};
+        if (count_ == static_cast<int>(places_.size())) Flush();
+    }
+
+private:
+    void Flush() {
+        if (count_ > 0) WC_DealCards(table_, places_.data(), count_, face_, takeOffFirst_);
+        count_ = 0;
+    }
+
+    HWND table_;
+    int face_;
+    bool takeOffFirst_;
+    std::array<WC_CardPlace, 16> places_{};
+    int count_ = 0;
+};
+
 }  // namespace
 
 void CCards::SetLayout(int x, int y, int dx, int dy) {
@@ -173,9 +199,7 @@ void CCards::PaintCards(int mode, bool keepGaps, int first, int last, platform::
 }
 
 void CCards::LayRow(HWND table, bool keepGaps, int first, int last, int noted, int raised) {
-    std::array<WC_CardPlace, 16> places;
-    int count = 0;
-    const int face = FaceOf(*this);
+    PlacesGoingDown row(table, FaceOf(*this), true);
     for (int slot = std::max(first, 0); slot <= last && slot < static_cast<int>(present.size()); ++slot) {
         if (!present[slot]) {
             // Without keepGaps the next card takes this place: the hand closes up.
@@ -186,14 +210,9 @@ void CCards::LayRow(HWND table, bool keepGaps, int first, int last, int noted, i
             selectedX = cursorX;
             selectedY = cursorY;
         }
-        places[static_cast<std::size_t>(count++)] = {cards[slot], cursorX, cursorY - (slot == raised ? 9 : 0)};
-        if (count == static_cast<int>(places.size())) {
-            WC_DealCards(table, places.data(), count, face, true);
-            count = 0;
-        }
+        row.Add(cards[slot], cursorX, cursorY - (slot == raised ? 9 : 0));
         NextLayoutPosition();
     }
-    if (count > 0) WC_DealCards(table, places.data(), count, face, true);
 }
 
 void CCards::WalkLayout(bool keepGaps, int first, int last, int selected) {
@@ -239,17 +258,9 @@ void CCards::DealAll(int x, int y) {
     const HWND table = Table();
     if (g_Settings.Delay.Deal == 0) {
         // No card slides: the row goes to the place together.
-        std::array<WC_CardPlace, 16> places;
-        int count = 0;
-        for (int slot = 0; slot < static_cast<int>(present.size()); ++slot) {
-            if (!present[slot]) continue;
-            places[static_cast<std::size_t>(count++)] = {cards[slot], x, y};
-            if (count == static_cast<int>(places.size())) {
-                WC_DealCards(table, places.data(), count, FaceOf(*this), false);
-                count = 0;
-            }
-        }
-        if (count > 0) WC_DealCards(table, places.data(), count, FaceOf(*this), false);
+        PlacesGoingDown row(table, FaceOf(*this), false);
+        for (int slot = 0; slot < static_cast<int>(present.size()); ++slot)
+            if (present[slot]) row.Add(cards[slot], x, y);
         return;
     }
     for (int slot = 0; slot < static_cast<int>(present.size()); ++slot) {

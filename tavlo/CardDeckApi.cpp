@@ -36,6 +36,25 @@ bool TakeCard(tavlo::Table& table, int card) {
     return layer.deck.Take(card);
 }
 
+// The card shows the face asked for; a turn is drawn unless the caller knows the surface shows
+// nothing.
+void TurnCard(tavlo::Table& table, int card, bool up, bool shown) {
+    CardDeck& deck = table.cards->deck;
+    if (deck.IsFaceUp(card) == up) return;
+    deck.SetFaceUp(card, up);
+    if (shown) RedrawCard(table, card);
+}
+
+// The card lies at the position, on top of the stacking; where it lay before is erased, where it
+// lies now drawn unless the caller knows the surface shows nothing.
+void PutCard(tavlo::Table& table, int card, platform::Point position, bool shown) {
+    CardDeck& deck = table.cards->deck;
+    table.StopSlides(card);
+    if (const auto before = deck.Position(card); before && *before != position) table.Erase(deck.AreaAt(*before));
+    deck.Deal(card, position);
+    if (shown) table.Redraw(deck.AreaAt(position));
+}
+
 }  // namespace
 
 int WC_NewCardDeck(HWND window) {
@@ -85,37 +104,23 @@ int WC_SetCardFace(HWND window, int face) {
 int WC_DealCard(HWND window, int card, int x, int y) {
     tavlo::Table* table = tavlo::FindTable(window);
     if (!table || !table->cards || !CardDeck::IsCardCode(card)) return 0;
-    CardDeck& deck = table->cards->deck;
-    table->StopSlides(card);
-    const platform::Point position{x, y};
-    if (const auto before = deck.Position(card); before && *before != position) table->Erase(deck.AreaAt(*before));
-    deck.Deal(card, position);
-    table->Redraw(deck.AreaAt(position));
+    PutCard(*table, card, {x, y}, true);
     return 1;
 }
 
 int WC_DealCards(HWND window, const WC_CardPlace* places, int count, int faceUp, bool takeOffFirst) {
     tavlo::Table* table = tavlo::FindTable(window);
     if (!table || !table->cards || !places) return 0;
-    CardDeck& deck = table->cards->deck;
     // Nothing on the way pumps messages or changes the window's surface: where it keeps no pixels
     // now, no card of the row is drawn, and the row is only state.
     const bool shown = table->ShowsDrawing();
-    const bool up = faceUp != 0;
     int dealt = 0;
     for (int i = 0; i < count; ++i) {
         const int card = places[i].card;
         if (!CardDeck::IsCardCode(card)) continue;
-        if (deck.IsFaceUp(card) != up) {
-            deck.SetFaceUp(card, up);
-            if (shown) RedrawCard(*table, card);
-        }
-        if (takeOffFirst && deck.IsDealt(card)) TakeCard(*table, card);
-        table->StopSlides(card);
-        const platform::Point position{places[i].x, places[i].y};
-        if (const auto before = deck.Position(card); before && *before != position) table->Erase(deck.AreaAt(*before));
-        deck.Deal(card, position);
-        if (shown) table->Redraw(deck.AreaAt(position));
+        TurnCard(*table, card, faceUp != 0, shown);
+        if (takeOffFirst && table->cards->deck.IsDealt(card)) TakeCard(*table, card);
+        PutCard(*table, card, {places[i].x, places[i].y}, shown);
         ++dealt;
     }
     return dealt;
@@ -124,12 +129,7 @@ int WC_DealCards(HWND window, const WC_CardPlace* places, int count, int faceUp,
 int WC_ExposeCard(HWND window, int card, int faceUp) {
     tavlo::Table* table = tavlo::FindTable(window);
     if (!table || !table->cards || !CardDeck::IsCardCode(card)) return 0;
-    CardDeck& deck = table->cards->deck;
-    const bool up = faceUp != 0;
-    if (deck.IsFaceUp(card) != up) {
-        deck.SetFaceUp(card, up);
-        RedrawCard(*table, card);
-    }
+    TurnCard(*table, card, faceUp != 0, true);
     return 1;
 }
 
