@@ -42,14 +42,17 @@ protected:
     std::vector<std::string> shown_;
 };
 
+// One writer of a file the program adds to: what it is called in the message, its file, the save.
+struct WriterCase {
+    const char* operation;
+    std::string path;
+    std::function<void(CMainFrame&)> save;
+};
+
 TEST_F(ChangedByOtherTest, EachWriterKeepsAFileAnotherProgramWroteAndNamesIt) {
     Start();
     const FileState& files = Frame().Files();
-    const struct {
-        const char* operation;
-        std::string path;
-        std::function<void(CMainFrame&)> save;
-    } cases[] = {
+    const WriterCase cases[] = {
         {"SaveList", files.ListPath, [&](CMainFrame& f) { f.MatchFiles().SaveListAfterGame(files.ListPath); }},
         {"SaveList", files.ListPath, [&](CMainFrame& f) { f.MatchFiles().SaveList(files.ListPath, false); }},
         {"SaveStore", files.StorePath, [&](CMainFrame& f) { f.MatchFiles().SaveStoreAfterGame(files.StorePath); }},
@@ -92,11 +95,7 @@ TEST_F(ChangedByOtherTest, AGameEndKeepsAListOrStoreAnotherProgramWroteAndNamesI
         Frame().MatchFiles().AddGameToList(0, std::string());
         Frame().MatchFiles().AddDealToStore();
     };
-    const struct {
-        const char* operation;
-        std::string path;
-        std::function<void(CMainFrame&)> save;
-    } cases[] = {
+    const WriterCase cases[] = {
         {"SaveList", files.ListPath, [&](CMainFrame& f) { f.MatchFiles().SaveListAfterGame(files.ListPath); }},
         {"SaveStore", files.StorePath, [&](CMainFrame& f) { f.MatchFiles().SaveStoreAfterGame(files.StorePath); }},
     };
